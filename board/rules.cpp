@@ -1,0 +1,175 @@
+#include "rules.h"
+
+#include "platform/platform_services.h"
+#include "scoring.h"
+
+namespace zipglow {
+namespace {
+
+// A sliding cell moves through tops 1, 4, 7, ..., 31 pixels below its row: eleven steps.
+constexpr int kSlideFirstStep = 1;
+constexpr int kSlideStride = 3;
+constexpr int kSlideDistance = 32;
+
+}  // namespace
+
+Rules::Rules(Board& board, GameState& game, ScorePanel& panel, PlatformServices& platform)
+    : board_(board), game_(game), panel_(panel), platform_(platform) {}
+
+bool Rules::isAlone(int index) const {
+    const Rgb colour = board_[index].colour;
+    const int column = columnOf(index);
+    const auto same = [&](int neighbour) { return board_[neighbour].colour == colour; };
+    if (index - kColumns >= 0 && same(index - kColumns)) {
+        return false;
+    }
+    if (index + kColumns < kCellCount && same(index + kColumns)) {
+        return false;
+    }
+    if (column > 0 && same(index - 1)) {
+        return false;
+    }
+    if (column < kColumns - 1 && same(index + 1)) {
+        return false;
+    }
+    return true;
+}
+
+void Rules::resetBufBlock() {
+    game_.count = 0;
+    game_.bufBlock.fill(0);
+}
+
+void Rules::digBlock(int index) {
+    if (index < 0 || index >= kCellCount) {
+        return;
+    }
+    Cell& cell = board_[index];
+    if (!cell.visible || game_.bufBlock[static_cast<std::size_t>(index)] == -1) {
+        return;
+    }
+    game_.bufBlock[static_cast<std::size_t>(index)] = -1;
+    game_.count += 1;
+    cell.visible = false;
+    platform_.repaintNow();
+    platform_.playPop(game_.popSound);
+
+    // Each neighbour is compared with this cell's colour, so the cell turns black only after the visits.
+    const int column = columnOf(index);
+    const auto visit = [&](int neighbour) {
+        if (board_[neighbour].colour == cell.colour && board_[neighbour].visible) {
+            digBlock(neighbour);
+        }
+    };
+    if (index - kColumns >= 0) {
+        visit(index - kColumns);
+    }
+    if (index + kColumns < kCellCount) {
+        visit(index + kColumns);
+    }
+    if (column > 0) {
+        visit(index - 1);
+    }
+    if (column < kColumns - 1) {
+        visit(index + 1);
+    }
+    cell.colour = kBlack;
+}
+
+void Rules::countScore(int index) {
+    resetBufBlock();
+    digBlock(index);
+}
+
+void Rules::dropBlock() {
+    for (int row = 1; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            if (!board_[row * kColumns + column].visible) {
+                shiftColumnDown(row, column);
+            }
+        }
+    }
+    collapseEmptyColumns();
+}
+
+void Rules::shiftColumnDown(int gapRow, int column) {
+    for (int row = gapRow - 1; row >= 0; --row) {
+        const int from = row * kColumns + column;
+        Cell& upper = board_[from];
+        Cell& lower = board_[from + kColumns];
+        if (upper.visible) {
+            slideDown(from);
+        }
+        lower.colour = upper.colour;
+        upper.colour = kBlack;
+        lower.visible = upper.visible;
+        upper.visible = false;
+        upper.top = homeTop(from);
+        platform_.repaintNow();
+    }
+    Cell& topCell = board_[column];
+    topCell.visible = false;
+    topCell.colour = kBlack;
+}
+
+void Rules::slideDown(int index) {
+    Cell& cell = board_[index];
+    const float home = homeTop(index);
+    for (int step = kSlideFirstStep; step <= kSlideDistance; step += kSlideStride) {
+        cell.top = home + static_cast<float>(step);
+        platform_.repaintNow();
+    }
+}
+
+void Rules::collapseEmptyColumns() {
+    // Right to left, so that a run of empty columns closes completely; column 9 is never tested.
+    for (int column = kColumns - 2; column >= 0; --column) {
+        if (board_[(kRows - 1) * kColumns + column].visible) {
+            continue;
+        }
+        for (int from = column + 1; from < kColumns; ++from) {
+            for (int row = 0; row < kRows; ++row) {
+                const Cell& source = board_[row * kColumns + from];
+                Cell& target = board_[row * kColumns + from - 1];
+                target.visible = source.visible;
+                target.colour = source.colour;
+            }
+        }
+        for (int row = 0; row < kRows; ++row) {
+            Cell& cell = board_[row * kColumns + kColumns - 1];
+            cell.visible = false;
+            cell.colour = kBlack;
+        }
+    }
+}
+
+bool Rules::isStageOver() const {
+    bool over = true;
+    for (int index = 0; index < kCellCount; ++index) {
+        if (board_[index].colour != kBlack && !isAlone(index)) {
+            over = false;
+        }
+    }
+    return over;
+}
+
+void Rules::newGame() {
+    for (int index = 0; index < kCellCount; ++index) {
+        board_[index].visible = false;
+    }
+    platform_.repaintNow();
+    game_.stageTarget = getTargetScore(game_.stage);
+    refreshScore(game_, panel_, platform_);
+    platform_.repaintNow();
+    platform_.reseedFromClock();
+    for (int pass = 0; pass < kRows; ++pass) {
+        for (int index = 0; index < kColumns; ++index) {
+            const int colourIndex = static_cast<int>(platform_.randomUnit() * kColourCount) + 1;
+            board_.setBlockColor(index, colourIndex);
+            board_[index].visible = true;
+        }
+        dropBlock();
+    }
+}
+
+}  // namespace zipglow

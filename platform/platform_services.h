@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace zipglow {
+
+/// What the game needs from the windowing toolkit and the operating system.
+/// Every call comes from the one event thread; the rules reach the outside world only through here.
+class PlatformServices {
+  public:
+    virtual ~PlatformServices() = default;
+
+    /// Redraws the window and every control now, showing every change made so far; handles no input.
+    virtual void repaintNow() = 0;
+    /// Starts the sound file at `path` and returns at once; a missing or unreadable file stays silent.
+    virtual void playPop(const std::string& path) = 0;
+    /// Blocks the event thread for `milliseconds`, handling no input and drawing nothing.
+    virtual void pauseMs(int milliseconds) = 0;
+    /// The system's default beep.
+    virtual void beep() = 0;
+    /// Modal box with OK and Cancel and no icon; true when OK was chosen.
+    virtual bool askOkCancel(const std::string& text, const std::string& title) = 0;
+    /// Modal box with a single OK button and no icon; returns when dismissed.
+    virtual void tellOk(const std::string& text, const std::string& title) = 0;
+    /// Reseeds the random generator from the clock, so that every deal differs.
+    virtual void reseedFromClock() = 0;
+    /// Next random value, uniform in [0, 1).
+    virtual double randomUnit() = 0;
+    /// The folder that holds the program file; it may or may not end in a separator.
+    virtual std::string programFolder() const = 0;
+};
+
+}  // namespace zipglow

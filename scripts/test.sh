@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal build, and one with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" test
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir"
+    ctest --test-dir "$dir" --output-on-failure --timeout 600
+}
+
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZIPGLOW_SANITIZE=ON

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "board/board.h"
+
+namespace zipglow {
+
+/// Ten rows of ten characters: '.' an empty cell (hidden, black), '1' to '5' a visible cell of that colour,
+/// 'h' a hidden cell that still carries colour 1.
+using BoardPicture = std::array<std::string, kRows>;
+
+Board boardFrom(const BoardPicture& picture);
+
+/// The same picture of a board: '.' for hidden black cells, a digit for visible ones, 'h' otherwise.
+BoardPicture pictureOf(const Board& board);
+
+}  // namespace zipglow

@@ -1,0 +1,66 @@
+#include "fake_platform.h"
+
+#include <algorithm>
+
+namespace zipglow {
+
+void FakePlatform::repaintNow() {
+    calls.push_back({Kind::Repaint, {}, {}, 0});
+    if (onRepaint) {
+        onRepaint();
+    }
+}
+
+void FakePlatform::playPop(const std::string& path) {
+    calls.push_back({Kind::Pop, path, {}, 0});
+}
+
+void FakePlatform::pauseMs(int milliseconds) {
+    calls.push_back({Kind::Pause, {}, {}, milliseconds});
+}
+
+void FakePlatform::beep() {
+    calls.push_back({Kind::Beep, {}, {}, 0});
+}
+
+bool FakePlatform::askOkCancel(const std::string& text, const std::string& title) {
+    calls.push_back({Kind::AskOkCancel, text, title, 0});
+    if (okAnswers.empty()) {
+        return true;
+    }
+    const bool answer = okAnswers.front();
+    okAnswers.pop_front();
+    return answer;
+}
+
+void FakePlatform::tellOk(const std::string& text, const std::string& title) {
+    calls.push_back({Kind::TellOk, text, title, 0});
+}
+
+void FakePlatform::reseedFromClock() {
+    calls.push_back({Kind::Reseed, {}, {}, 0});
+}
+
+double FakePlatform::randomUnit() {
+    calls.push_back({Kind::Random, {}, {}, 0});
+    if (randomSequence.empty()) {
+        return 0.0;
+    }
+    const double value = randomSequence[nextRandom % randomSequence.size()];
+    ++nextRandom;
+    return value;
+}
+
+int FakePlatform::countOf(Kind kind) const {
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
+}
+
+std::vector<FakePlatform::Call> FakePlatform::callsOf(Kind kind) const {
+    std::vector<Call> result;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(result),
+                 [kind](const Call& c) { return c.kind == kind; });
+    return result;
+}
+
+}  // namespace zipglow

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform_services.h"
+
+namespace zipglow {
+
+/// A platform that records every call in order, answers dialogs from a script and hands out a fixed
+/// sequence of random numbers, so tests can assert the exact animation contract.
+class FakePlatform : public PlatformServices {
+  public:
+    enum class Kind { Repaint, Pop, Pause, Beep, AskOkCancel, TellOk, Reseed, Random };
+    struct Call {
+        Kind kind;
+        std::string text;  // sound path, or dialog text
+        std::string title;
+        int milliseconds = 0;
+    };
+
+    void repaintNow() override;
+    void playPop(const std::string& path) override;
+    void pauseMs(int milliseconds) override;
+    void beep() override;
+    bool askOkCancel(const std::string& text, const std::string& title) override;
+    void tellOk(const std::string& text, const std::string& title) override;
+    void reseedFromClock() override;
+    double randomUnit() override;
+    std::string programFolder() const override { return folder; }
+
+    int countOf(Kind kind) const;
+    /// The calls of one kind, in order; or every call when no kind is given.
+    std::vector<Call> callsOf(Kind kind) const;
+    void clear() { calls.clear(); }
+
+    std::vector<Call> calls;
+    /// Random numbers handed out in turn, wrapping around; 0 when empty.
+    std::vector<double> randomSequence;
+    std::size_t nextRandom = 0;
+    /// Answers for askOkCancel in turn; OK when the script has run out.
+    std::deque<bool> okAnswers;
+    std::string folder = "/opt/zipglow";
+    /// Runs at every repaint, for tests that look at what the screen would show at that moment.
+    std::function<void()> onRepaint;
+};
+
+}  // namespace zipglow

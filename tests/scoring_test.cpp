@@ -1,0 +1,123 @@
+#include "board/scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "board/score_panel.h"
+#include "fake_platform.h"
+
+namespace zipglow {
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+TEST(ScoringTest, TargetScores) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0},
+                                                           {1, 1000},
+                                                           {2, 3000},
+                                                           {3, 6000},
+                                                           {4, 8000},
+                                                           {5, 10000},
+                                                           {6, 13000},
+                                                           {7, 15000},
+                                                           {8, 17000},
+                                                           {9, 20000},
+                                                           {10, 24000},
+                                                           {12, 32000},
+                                                           {-1, -20000},
+                                                           {536'875, kMax},
+                                                           {kMax, kMax},
+                                                           {kMin, kMin},
+                                                           {536'874, 20000 + 536'865 * 4000}};
+    for (const auto& [stage, target] : cases) {
+        EXPECT_EQ(getTargetScore(stage), target) << "stage " << stage;
+    }
+}
+
+TEST(ScoringTest, BonusForCellsLeft) {
+    const std::int32_t expected[] = {2000, 1980, 1920, 1820, 1680, 1500, 1280, 1020, 720, 380};
+    for (std::int32_t left = 0; left < 10; ++left) {
+        EXPECT_EQ(getBonus(left), expected[left]);
+        EXPECT_EQ(getBonus(left), 2000 - 20 * left * left);
+    }
+    for (std::int32_t left : {10, 57, 100, -1, kMax, kMin}) {
+        EXPECT_EQ(getBonus(left), 0) << left;
+    }
+}
+
+TEST(ScoringTest, GroupPointsAndSaturation) {
+    EXPECT_EQ(groupPoints(2), 20);
+    EXPECT_EQ(groupPoints(3), 45);
+    EXPECT_EQ(groupPoints(4), 80);
+    EXPECT_EQ(groupPoints(10), 500);
+    EXPECT_EQ(groupPoints(100), 50000);
+    EXPECT_EQ(saturatingAdd(kMax - 10, 500), kMax);
+    EXPECT_EQ(saturatingAdd(kMin + 10, -500), kMin);
+    EXPECT_EQ(saturatingAdd(850, 1820), 2670);
+}
+
+TEST(ScorePanelTest, FormatNumber) {
+    EXPECT_EQ(formatNumber(0), " 0");
+    EXPECT_EQ(formatNumber(1500), " 1500");
+    EXPECT_EQ(formatNumber(-20000), "-20000");
+    EXPECT_EQ(formatNumber(kMax), " 2147483647");
+    EXPECT_EQ(formatNumber(kMin), "-2147483648");
+}
+
+TEST(ScorePanelTest, RefreshWritesNumbersAndRecomputesTarget) {
+    GameState game;
+    game.highScore = 1500;
+    game.score = 850;
+    game.stage = 2;
+    ScorePanel panel;
+    FakePlatform platform;
+    refreshScore(game, panel, platform);
+    EXPECT_EQ(game.stageTarget, 3000);
+    EXPECT_EQ(panel.highScoreText, " 1500");
+    EXPECT_EQ(panel.stageText, " 2");
+    EXPECT_EQ(panel.scoreText, " 850");
+    EXPECT_EQ(panel.stageTargetText, " 3000");
+    EXPECT_FALSE(panel.stageClearShown);
+    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 0) << "hiding is silent";
+}
+
+TEST(ScorePanelTest, StageClearBeepsOnceWhenTheScoreReachesTheTarget) {
+    GameState game;
+    ScorePanel panel;
+    FakePlatform platform;
+
+    refreshScore(game, panel, platform);  // all zero: the indicator is still shown from creation
+    EXPECT_TRUE(panel.stageClearShown);
+    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 0);
+
+    game.stage = 1;
+    refreshScore(game, panel, platform);
+    EXPECT_FALSE(panel.stageClearShown);
+
+    for (std::int32_t score : {980, 1000, 1200, 3000}) {
+        game.score = score;
+        refreshScore(game, panel, platform);
+    }
+    EXPECT_TRUE(panel.stageClearShown);
+    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
+
+    game.stage = 3;  // a new stage lifts the target above the score
+    refreshScore(game, panel, platform);
+    EXPECT_FALSE(panel.stageClearShown);
+    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
+}
+
+TEST(ScorePanelTest, HiddenIndicatorIsShownWithABeepAtZeroTarget) {
+    GameState game;
+    ScorePanel panel;
+    panel.stageClearShown = false;
+    FakePlatform platform;
+    refreshScore(game, panel, platform);
+    EXPECT_TRUE(panel.stageClearShown);
+    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
+}
+
+}  // namespace
+}  // namespace zipglow
