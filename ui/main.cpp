@@ -1,10 +1,21 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "frm_zipglow.h"
+#include "game.h"
+#include "platform/qt_platform_services.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(330, 453);
+    QApplication::setApplicationName(QStringLiteral("zipglow"));
+
+    zipglow::QtPlatformServices platform;
+    zipglow::Game game(platform);
+    zipglow::FrmZipGlow window(game);
+    platform.setWindow(&window, [&window] { window.syncFromModel(); });
+
+    // The first board is dealt before the window appears.
+    game.startUp();
+    window.syncFromModel();
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

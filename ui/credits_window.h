@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace zipglow {
+
+/// The credits window: six lines of credits in an editable box that nobody reads back.
+class CreditsWindow : public QWidget {
+  public:
+    /// `onClosed` runs when the player closes the window with its own close button.
+    explicit CreditsWindow(std::function<void()> onClosed);
+
+    /// Shows the window in the middle of the screen, or brings it to the front if it is already open.
+    void open();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    std::function<void()> onClosed_;
+};
+
+}  // namespace zipglow

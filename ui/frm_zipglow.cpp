@@ -1,0 +1,96 @@
+#include "frm_zipglow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+#include "board_view.h"
+#include "credits_window.h"
+#include "game.h"
+#include "picture_button.h"
+#include "score_panel_view.h"
+
+namespace zipglow {
+namespace {
+
+constexpr int kClientWidth = 330;
+constexpr int kClientHeight = 453;
+constexpr QPoint kInitialClientPosition{467, 194};
+
+}  // namespace
+
+FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
+    setWindowTitle(QStringLiteral("ZipGlow(PC版 by Mossfen）"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
+    // A fixed frame with the close button only: no minimise, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setGeometry(QRect(kInitialClientPosition, QSize(kClientWidth, kClientHeight)));
+    setFixedSize(kClientWidth, kClientHeight);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::black);
+    setPalette(background);
+
+    // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
+    menuPicture_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
+    menuPicture_->setGeometry(0, 0, 330, 387);
+    newGame_ = new PictureButton(QStringLiteral(":/pictures/newgame.jpg"), this);
+    newGame_->setGeometry(64, 168, 191, 57);
+    resume_ = new PictureButton(QStringLiteral(":/pictures/resume.jpg"), this);
+    resume_->setGeometry(64, 232, 193, 57);
+    creditsButton_ = new PictureButton(QStringLiteral(":/pictures/credits.jpg"), this);
+    creditsButton_->setGeometry(64, 296, 193, 57);
+    board_ = new BoardView(game_.board(), this);
+    board_->move(0, 120);
+    panel_ = new ScorePanelView(this);
+    panel_->setGeometry(0, 0, 329, 121);
+    credits_ = new CreditsWindow([this] { game_.creditsClosed(); });
+
+    connect(newGame_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickNewGame(); }); });
+    connect(resume_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickResume(); }); });
+    connect(creditsButton_, &PictureButton::clicked, this,
+            [this] { handle([this] { game_.clickCredits(); }); });
+    connect(board_, &BoardView::cellPressed, this,
+            [this](int index) { handle([this, index] { game_.clickCell(index); }); });
+    syncFromModel();
+}
+
+FrmZipGlow::~FrmZipGlow() {
+    delete credits_;
+}
+
+template <typename Handler>
+void FrmZipGlow::handle(Handler handler) {
+    handler();
+    syncFromModel();
+}
+
+void FrmZipGlow::syncFromModel() {
+    const Screen& screen = game_.screen();
+    menuPicture_->setVisible(screen.menuPicture);
+    newGame_->setVisible(screen.newGameButton);
+    resume_->setVisible(screen.resumeButton);
+    creditsButton_->setVisible(screen.creditsButton);
+    board_->setVisible(screen.board);
+    panel_->setVisible(screen.scorePanel);
+    panel_->display(game_.panel());
+    // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
+    board_->update();
+    if (screen.creditsWindow && !credits_->isVisible()) {
+        credits_->open();
+    } else if (!screen.creditsWindow && credits_->isVisible()) {
+        credits_->hide();
+    }
+}
+
+void FrmZipGlow::closeEvent(QCloseEvent* event) {
+    const bool quit = game_.requestClose();
+    syncFromModel();
+    if (quit) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace zipglow

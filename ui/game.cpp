@@ -1,0 +1,160 @@
+#include "game.h"
+
+#include "board/scoring.h"
+#include "platform/platform_services.h"
+
+namespace zipglow {
+namespace {
+
+constexpr const char* kDialogTitle = "Zipglow";
+constexpr const char* kBackToMenuQuestion = "返回菜单？游戏将被保存";
+constexpr const char* kQuitQuestion = "确定退出？";
+constexpr const char* kFarewell = "感谢使用！by Mossfen";
+
+constexpr int kCountStepMs = 200;
+constexpr Rgb kWhite = rgb(255, 255, 255);
+constexpr Rgb kLostFlash = rgb(255, 0, 0);
+constexpr Rgb kWonFlash = rgb(255, 255, 0);
+
+}  // namespace
+
+Game::Game(PlatformServices& platform) : platform_(platform), rules_(board_, state_, panel_, platform) {}
+
+void Game::startUp() {
+    board_.createCells();
+    // No saved game yet: deal while the stage is still 0, then start the player at stage 1.
+    rules_.newGame();
+    state_.highScore = 0;
+    state_.stage = 1;
+    state_.score = 0;
+    if (state_.stage < 2) {
+        state_.stage = 1;
+    }
+    state_.stageTarget = getTargetScore(state_.stage);
+    initMenu();
+}
+
+void Game::initMenu() {
+    screen_.board = false;
+    screen_.scorePanel = false;
+    screen_.newGameButton = true;
+    screen_.creditsButton = true;
+    screen_.resumeButton = !(rules_.isStageOver() && state_.score < getTargetScore(state_.stage));
+    screen_.menuPicture = true;
+}
+
+void Game::initGame() {
+    panel_.stageClearShown = false;
+    screen_.board = true;
+    screen_.scorePanel = true;
+    screen_.newGameButton = false;
+    screen_.creditsButton = false;
+    screen_.resumeButton = false;
+    screen_.menuPicture = false;
+    refreshScore(state_, panel_, platform_);
+    platform_.repaintNow();
+}
+
+void Game::gameOver() {
+    initMenu();
+    screen_.resumeButton = false;
+}
+
+void Game::nextStage() {
+    state_.stage = saturatingAdd(state_.stage, 1);
+    initGame();
+    rules_.newGame();
+}
+
+void Game::clickNewGame() {
+    state_.score = 0;
+    state_.stage = 1;
+    state_.stageTarget = getTargetScore(1);
+    initGame();
+    rules_.newGame();
+}
+
+void Game::clickResume() {
+    initGame();
+    refreshScore(state_, panel_, platform_);
+}
+
+void Game::clickCredits() {
+    screen_.creditsWindow = true;
+}
+
+void Game::clickCell(int index) {
+    if (index < 0 || index >= kCellCount || !board_[index].visible || rules_.isAlone(index)) {
+        return;
+    }
+    rules_.countScore(index);
+    state_.lastGain = groupPoints(state_.count);
+    state_.score = saturatingAdd(state_.score, state_.lastGain);
+    if (state_.score > state_.highScore) {
+        state_.highScore = state_.score;
+    }
+    refreshScore(state_, panel_, platform_);
+    rules_.dropBlock();
+    if (rules_.isStageOver()) {
+        endStage();
+    }
+}
+
+void Game::endStage() {
+    int remaining = 0;
+    for (int index = 0; index < kCellCount; ++index) {
+        if (!board_[index].visible) {
+            continue;
+        }
+        ++remaining;
+        platform_.playPop(state_.popSound);
+        board_[index].visible = false;  // the colour stays
+        panel_.scoreText = formatNumber(state_.score) + "+" + formatNumber(getBonus(remaining));
+        platform_.repaintNow();
+        platform_.pauseMs(kCountStepMs);
+    }
+    state_.score = saturatingAdd(state_.score, getBonus(remaining));
+    // The bonus counts towards the high score too, even when the stage is lost or the player quits now;
+    // the panel shows it at its next refresh.
+    if (state_.score > state_.highScore) {
+        state_.highScore = state_.score;
+    }
+    platform_.repaintNow();
+    panel_.scoreText = formatNumber(state_.score);
+    if (state_.score < state_.stageTarget) {
+        flashScore(kLostFlash, 3, 500);
+        gameOver();
+    } else {
+        flashScore(kWonFlash, 7, 100);
+        platform_.repaintNow();
+        nextStage();
+    }
+}
+
+void Game::flashScore(Rgb colour, int times, int milliseconds) {
+    for (int flash = 0; flash < times; ++flash) {
+        panel_.scoreColour = colour;
+        platform_.repaintNow();
+        platform_.pauseMs(milliseconds);
+        panel_.scoreColour = kWhite;
+        platform_.repaintNow();
+        platform_.pauseMs(milliseconds);
+    }
+}
+
+bool Game::requestClose() {
+    if (screen_.board) {
+        if (platform_.askOkCancel(kBackToMenuQuestion, kDialogTitle)) {
+            initMenu();
+        }
+        return false;
+    }
+    if (!platform_.askOkCancel(kQuitQuestion, kDialogTitle)) {
+        return false;
+    }
+    screen_.creditsWindow = false;
+    platform_.tellOk(kFarewell, kDialogTitle);
+    return true;
+}
+
+}  // namespace zipglow

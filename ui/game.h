@@ -1,0 +1,55 @@
+#pragma once
+
+#include "board/board.h"
+#include "board/game_state.h"
+#include "board/rules.h"
+#include "board/score_panel.h"
+#include "screen.h"
+
+namespace zipglow {
+
+class PlatformServices;
+
+/// The whole game behind the main window: the board, the numbers, the score panel and which screen is
+/// up, and every handler of the window's events. It knows no widget; the window paints from it.
+class Game {
+  public:
+    explicit Game(PlatformServices& platform);
+
+    const Board& board() const { return board_; }
+    const GameState& state() const { return state_; }
+    const ScorePanel& panel() const { return panel_; }
+    const Screen& screen() const { return screen_; }
+
+    /// The window's load: creates the cells, deals a first board and shows the menu.
+    void startUp();
+
+    /// A click on a visible cell: clears its group, lets the board settle, and ends the stage when no
+    /// move is left. Runs to the end, animations and pauses included, before returning.
+    void clickCell(int index);
+    void clickNewGame();
+    void clickResume();
+    void clickCredits();
+    /// The credits window was closed by its own close button.
+    void creditsClosed() { screen_.creditsWindow = false; }
+    /// A close request for the main window; true when the program should end now.
+    bool requestClose();
+
+    void initMenu();
+    void initGame();
+    void gameOver();
+    void nextStage();
+
+  private:
+    void endStage();
+    void flashScore(Rgb colour, int times, int milliseconds);
+
+    PlatformServices& platform_;
+    Board board_;
+    GameState state_;
+    ScorePanel panel_;
+    Screen screen_;
+    Rules rules_;
+};
+
+}  // namespace zipglow

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zipglow {
+
+/// A picture stretched to fill its box; emits `clicked` for a left click released inside it.
+class PictureButton : public QWidget {
+    Q_OBJECT
+
+  public:
+    PictureButton(const QString& picturePath, QWidget* parent);
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+}  // namespace zipglow

@@ -1,0 +1,78 @@
+#include "score_panel_view.h"
+
+#include <QLabel>
+
+#include "board/score_panel.h"
+
+namespace zipglow {
+namespace {
+
+constexpr int kValueColumn = 144;
+constexpr QColor kValueColour{255, 255, 255};
+
+void setLabel(QLabel* label, const std::string& text) {
+    const QString caption = QString::fromStdString(text);
+    if (label->text() != caption) {
+        label->setText(caption);
+        label->adjustSize();  // the value labels keep their left edge and fit each caption
+    }
+}
+
+void setTextColour(QLabel* label, QColor colour) {
+    if (label->palette().color(QPalette::WindowText) != colour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+}
+
+}  // namespace
+
+QFont panelFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                      QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans Mono"),
+                      QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+ScorePanelView::ScorePanelView(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::black);
+    setPalette(background);
+    setFont(panelFont());
+
+    addLabel(QStringLiteral("HighScore  :"), {8, 8}, QColor(255, 128, 0));
+    highScore_ = addLabel(QStringLiteral("0"), {kValueColumn, 8}, kValueColour);
+    addLabel(QStringLiteral("Stage      :"), {8, 24}, QColor(255, 255, 0));
+    stage_ = addLabel(QStringLiteral("0"), {kValueColumn, 24}, kValueColour);
+    addLabel(QStringLiteral("StageTarget:"), {8, 40}, QColor(192, 0, 0));
+    stageTarget_ = addLabel(QStringLiteral("0"), {kValueColumn, 40}, kValueColour);
+    addLabel(QStringLiteral("Score      :"), {8, 56}, QColor(255, 192, 255));
+    score_ = addLabel(QStringLiteral("0"), {kValueColumn, 56}, kValueColour);
+    stageClear_ = addLabel(QStringLiteral("Stage Clear"), {8, 80}, QColor(255, 255, 0));
+    stageClear_->setFixedSize(177, 25);
+}
+
+QLabel* ScorePanelView::addLabel(const QString& text, QPoint position, QColor colour) {
+    auto* label = new QLabel(text, this);
+    label->move(position);
+    setTextColour(label, colour);
+    label->adjustSize();
+    return label;
+}
+
+void ScorePanelView::display(const ScorePanel& panel) {
+    setLabel(highScore_, panel.highScoreText);
+    setLabel(stage_, panel.stageText);
+    setLabel(score_, panel.scoreText);
+    setLabel(stageTarget_, panel.stageTargetText);
+    setTextColour(score_, QColor::fromRgb(panel.scoreColour));
+    stageClear_->setVisible(panel.stageClearShown);
+}
+
+}  // namespace zipglow

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace zipglow {
+
+struct ScorePanel;
+
+/// The score panel: four captions, four numbers and the Stage Clear indicator, copied from the model.
+class ScorePanelView : public QWidget {
+  public:
+    explicit ScorePanelView(QWidget* parent);
+
+    /// Copies the numbers, the score's colour and the indicator from `panel`.
+    void display(const ScorePanel& panel);
+
+  private:
+    QLabel* addLabel(const QString& text, QPoint position, QColor colour);
+
+    QLabel* highScore_ = nullptr;
+    QLabel* stage_ = nullptr;
+    QLabel* stageTarget_ = nullptr;
+    QLabel* score_ = nullptr;
+    QLabel* stageClear_ = nullptr;
+};
+
+/// The panel's font: the design's Song typeface when installed, otherwise a CJK font whose Latin letters
+/// all have one width, so the captions' colons line up; 14.25 points, bold.
+QFont panelFont();
+
+}  // namespace zipglow
