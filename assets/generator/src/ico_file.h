@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace zipglow::art {
+
+/// Writes square images into one Windows icon file, each stored as a 32-bit PNG. The entries keep the given
+/// order, and a plain QImage or QPixmap load of the file gets the first one, so that one should be the size
+/// the picture is designed at.
+bool writeIco(const QString& path, const QList<QImage>& images);
+
+/// Reads `path` back with Qt's own icon reader and checks that it finds exactly `sizes`, in that order,
+/// each with an alpha channel.
+bool icoReadsBack(const QString& path, const QList<int>& sizes);
+
+}  // namespace zipglow::art

@@ -1,0 +1,73 @@
+// Draws every picture and the pop sound of the game into the folder named on the command line.
+// Run through scripts/draw-assets.sh; the output is the same bytes on every run.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QList>
+#include <QTextStream>
+
+#include <functional>
+
+#include "cell_picture.h"
+#include "fonts.h"
+#include "ico_file.h"
+#include "icon_picture.h"
+#include "menu_picture.h"
+#include "plate.h"
+#include "pop_sound.h"
+#include "wav_file.h"
+
+namespace {
+
+using namespace zipglow::art;
+
+constexpr int kJpegQuality = 94;
+
+// The designed size goes first: that is the image a plain QImage or QPixmap load of the file gets.
+const QList<int> kIconSizes = {kIconDesignSide, 16, 32, 128, 256};
+const QList<int> kCellSizes = {kCellDesignSide, 64, 96, 128};
+
+bool writeIcon(const QString& path, const QList<int>& sizes, const std::function<QImage(int)>& draw) {
+    QList<QImage> images;
+    for (const int side : sizes) {
+        images << draw(side);
+    }
+    return writeIco(path, images) && icoReadsBack(path, sizes);
+}
+
+bool writeJpeg(const QString& path, const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB888).save(path, "JPEG", kJpegQuality);
+}
+
+bool writeAll(const QDir& out) {
+    return writeIcon(out.filePath("icon.ico"), kIconSizes, drawIcon) &&
+           writeIcon(out.filePath("cell.ico"), kCellSizes, drawCell) &&
+           writeJpeg(out.filePath("menu.jpg"), drawMenu()) &&
+           writeJpeg(out.filePath("newgame.jpg"), drawButton(QSize(276, 105), QStringLiteral("新游戏"))) &&
+           writeJpeg(out.filePath("resume.jpg"), drawButton(QSize(272, 107), QStringLiteral("继续游戏"))) &&
+           writeJpeg(out.filePath("credits.jpg"), drawButton(QSize(274, 104), QStringLiteral("制作者"))) &&
+           writeWav(out.filePath("pop.wav"), synthesisePop(), kPopSampleRate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: draw_assets OUTPUT_FOLDER\n";
+        return 2;
+    }
+    if (!pinnedFontInstalled()) {
+        err << "font family \"" << kFontFamily << "\" is missing: install fonts-noto-cjk\n";
+        return 1;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.exists() || !writeAll(out)) {
+        err << "could not write every file into " << out.path() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace zipglow::art {
+
+/// Writes mono samples in [-1, 1] as a 16-bit PCM RIFF/WAVE file.
+bool writeWav(const QString& path, const std::vector<double>& samples, int sampleRate);
+
+}  // namespace zipglow::art
