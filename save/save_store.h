@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "save/save_format.h"
+
+namespace zipglow {
+
+/// `folder` and `name` with exactly one '/' between them, whatever either brings; an empty folder gives
+/// `name` alone.
+std::string joinProgramPath(const std::string& folder, const std::string& name);
+
+/// Finds, reads and replaces the one save file, `save.dat`. It lives in the program folder when a file
+/// can be created there, otherwise in the per-user folder.
+class SaveStore {
+  public:
+    /// Tries once, now, whether a file can be created in `programFolder`; nothing else is touched.
+    SaveStore(const std::string& programFolder, const std::string& userFolder);
+
+    /// The save load() reads: the one where saves are written when it exists, otherwise the one in the
+    /// other folder when that exists, otherwise (no save anywhere) the write location.
+    std::string readPath() const;
+    /// Where write() puts the save; fixed for the life of the store.
+    const std::string& writePath() const { return writePath_; }
+    /// Where the last load() moved an unreadable save; empty when it moved nothing.
+    const std::string& keptAsidePath() const { return keptAside_; }
+
+    /// Reads the save at readPath(). With no file there it returns NoSave and leaves an empty save at the
+    /// write location. An unreadable save is renamed to `save.dat.unreadable` (or `.unreadable.N`, never
+    /// over an older one) where the folder allows it, and Unreadable is returned.
+    SaveReadResult load();
+
+    /// Replaces the save at writePath() with `text` so that a crash leaves either the old save or the new
+    /// one, never a mix, creating the per-user folder when needed. Returns nothing on success, otherwise
+    /// a short reason such as "No space left on device". A failure leaves the old save untouched and no
+    /// temporary file behind, except a failure to sync the folder, which comes after the new save took
+    /// its place and is reported because the save may not survive a power cut.
+    std::optional<std::string> write(const std::string& text);
+
+  private:
+    void createEmptySave() const;
+
+    std::string userFolder_;
+    std::string programSave_;
+    std::string userSave_;
+    bool inUserFolder_;
+    std::string writePath_;
+    std::string keptAside_;
+};
+
+}  // namespace zipglow

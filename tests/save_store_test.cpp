@@ -1,0 +1,286 @@
+#include "save/save_store.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace zipglow {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder of its own under the system's temporary folder, removed with everything in it.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::random_device random;
+        do {
+            root = fs::temp_directory_path() / ("zipglow-save-test-" + std::to_string(random()));
+        } while (!fs::create_directory(root));
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    std::string operator/(const std::string& relative) const { return (root / relative).string(); }
+
+    fs::path root;
+};
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save told apart from others by its high score.
+std::string saveScoring(std::int32_t highScore) {
+    GameState game;
+    game.highScore = highScore;
+    return saveText(game, Board());
+}
+
+std::int32_t highScoreRead(SaveStore& store) {
+    const SaveReadResult read = store.load();
+    EXPECT_EQ(read.status, SaveReadStatus::Read);
+    return read.game.highScore;
+}
+
+bool takesNewFiles(const fs::path& folder) {
+    const fs::path probe = folder / "probe";
+    if (!std::ofstream(probe)) {
+        return false;
+    }
+    fs::remove(probe);
+    return true;
+}
+
+void setImmutable(const fs::path& folder, bool immutable) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (handle >= 0 && ::ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ::ioctl(handle, FS_IOC_SETFLAGS, &flags);
+    }
+    if (handle >= 0) {
+        ::close(handle);
+    }
+}
+
+// Makes a folder refuse new files for as long as it lives: permission bits first, and, since root
+// ignores those, the immutable flag where the file system and the privileges allow it.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        if (takesNewFiles(folder_)) {
+            setImmutable(folder_, true);
+        }
+    }
+    ~ReadOnlyFolder() {
+        setImmutable(folder_, false);
+        fs::permissions(folder_, fs::perms::owner_all);
+    }
+    bool works() const { return !takesNewFiles(folder_); }
+
+  private:
+    fs::path folder_;
+};
+
+class SaveStoreTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directory(program);
+        writeFile(temp / "file", "not a folder");
+    }
+
+    TempFolder temp;
+    const std::string program = temp / "program";
+    const std::string user = temp / "home/.local/share/zipglow";
+    // A folder no one can create, not even root.
+    const std::string impossible = temp / "file/bin";
+};
+
+TEST_F(SaveStoreTest, SavesInTheProgramFolderWhenItTakesFiles) {
+    SaveStore store(program, user);
+    EXPECT_EQ(store.writePath(), program + "/save.dat");
+    ASSERT_EQ(store.write(saveScoring(1500)), std::nullopt);
+
+    EXPECT_EQ(highScoreRead(store), 1500);
+    EXPECT_EQ(namesIn(program), std::vector<std::string>{"save.dat"});
+    EXPECT_FALSE(fs::exists(user));
+}
+
+TEST_F(SaveStoreTest, FallsBackToTheUserFolderWhenTheProgramFolderTakesNoFiles) {
+    for (const std::string& folder : {impossible, temp / "uninstalled"}) {
+        SCOPED_TRACE(folder);
+        SaveStore store(folder, user);
+        EXPECT_EQ(store.writePath(), user + "/save.dat");
+        ASSERT_EQ(store.write(saveScoring(700)), std::nullopt);  // creates the user folder and its parents
+        EXPECT_EQ(highScoreRead(store), 700);
+        fs::remove_all(temp / "home");
+    }
+}
+
+TEST_F(SaveStoreTest, ReadsTheProgramFoldersSaveFirstAndTheUserFoldersOtherwise) {
+    fs::create_directories(user);
+    writeFile(user + "/save.dat", saveScoring(2));
+    SaveStore store(program, user);
+    EXPECT_EQ(store.readPath(), user + "/save.dat");
+    EXPECT_EQ(highScoreRead(store), 2);
+
+    writeFile(program + "/save.dat", saveScoring(1));
+    EXPECT_EQ(store.readPath(), program + "/save.dat");
+    EXPECT_EQ(highScoreRead(store), 1);
+}
+
+TEST_F(SaveStoreTest, ReadOnlyProgramFolderGivesItsSaveUntilTheUserFolderHasOne) {
+    writeFile(program + "/save.dat", saveScoring(1));
+    ReadOnlyFolder readOnly(program);
+    if (!readOnly.works()) {
+        GTEST_SKIP() << "no way to make a folder refuse files here";
+    }
+    SaveStore first(program, user);
+    EXPECT_EQ(highScoreRead(first), 1);
+    ASSERT_EQ(first.write(saveScoring(2)), std::nullopt);
+
+    // Otherwise the old save in the program folder would come back at every start.
+    SaveStore next(program, user);
+    EXPECT_EQ(next.readPath(), user + "/save.dat");
+    EXPECT_EQ(highScoreRead(next), 2);
+}
+
+TEST_F(SaveStoreTest, MissingSaveIsNoSaveAndLeavesAnEmptyOneWhereSavesGo) {
+    for (const std::string& folder : {program, impossible}) {
+        SCOPED_TRACE(folder);
+        SaveStore store(folder, user);
+        EXPECT_EQ(store.load().status, SaveReadStatus::NoSave);
+        EXPECT_EQ(readFile(store.writePath()), "");
+        EXPECT_TRUE(fs::is_regular_file(store.writePath()));
+        EXPECT_EQ(store.load().status, SaveReadStatus::NoSave);
+    }
+}
+
+TEST_F(SaveStoreTest, UnreadableSaveIsKeptAsideNeverOverAnOlderOne) {
+    SaveStore store(program, user);
+    const std::string save = program + "/save.dat";
+    const std::vector<std::string> kept = {save + ".unreadable", save + ".unreadable.1",
+                                           save + ".unreadable.2"};
+    writeFile(kept[1], "kept by hand");
+    for (const char* bad : {"first bad save", "second bad save"}) {
+        writeFile(save, bad);
+        EXPECT_EQ(store.load(), (SaveReadResult{SaveReadStatus::Unreadable, {}}));
+    }
+    EXPECT_EQ(store.keptAsidePath(), kept[2]);
+    EXPECT_EQ(readFile(kept[0]), "first bad save");
+    EXPECT_EQ(readFile(kept[1]), "kept by hand");
+    EXPECT_EQ(readFile(kept[2]), "second bad save");
+
+    EXPECT_EQ(store.load().status, SaveReadStatus::NoSave);
+    EXPECT_EQ(store.keptAsidePath(), "");
+}
+
+TEST_F(SaveStoreTest, WriteSwapsInTheWholeNewSaveAndLeavesNothingElse) {
+    SaveStore store(program, user);
+    ASSERT_EQ(store.write(saveScoring(1)), std::nullopt);
+    std::ifstream before(store.writePath(), std::ios::binary);
+
+    ASSERT_EQ(store.write(saveScoring(2)), std::nullopt);
+    // A reader that opened the old save still sees all of it: the file was replaced, not rewritten.
+    std::ostringstream seenBefore;
+    seenBefore << before.rdbuf();
+    EXPECT_EQ(seenBefore.str(), saveScoring(1));
+    EXPECT_EQ(readFile(store.writePath()), saveScoring(2));
+    EXPECT_EQ(namesIn(program), std::vector<std::string>{"save.dat"});
+}
+
+TEST_F(SaveStoreTest, FailedWriteReportsWhyAndKeepsTheOldSave) {
+    const std::string save = program + "/save.dat";
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        bool oldSaveRemains;
+    };
+    const Case cases[] = {
+        {"program_folder_vanished", [&] { fs::remove_all(program); }, false},
+        {"save_is_a_folder", [&] { fs::remove(save), fs::create_directories(save + "/inside"); }, false},
+        {"temporary_name_taken_by_a_folder", [&] { fs::create_directories(save + ".new/inside"); }, true},
+        {"disk_full", [&] { fs::create_symlink("/dev/full", save + ".new"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(program);
+        fs::create_directory(program);
+        SaveStore store(program, user);
+        ASSERT_EQ(store.write(saveScoring(1)), std::nullopt);
+        c.spoil();
+
+        const std::optional<std::string> failure = store.write(saveScoring(2));
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_FALSE(failure->empty());
+        EXPECT_EQ(store.writePath(), save);
+        if (c.oldSaveRemains) {
+            EXPECT_EQ(readFile(save), saveScoring(1));
+        }
+        EXPECT_FALSE(fs::is_regular_file(save + ".new"));
+        EXPECT_FALSE(fs::exists(user));
+    }
+    EXPECT_TRUE(fs::exists("/dev/full"));
+}
+
+TEST_F(SaveStoreTest, DiskFullIsReportedInPlainWords) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    SaveStore store(program, user);
+    fs::create_symlink("/dev/full", program + "/save.dat.new");
+    EXPECT_EQ(store.write(saveScoring(2)), "No space left on device");
+    EXPECT_EQ(namesIn(program), std::vector<std::string>{});
+}
+
+TEST(JoinProgramPathTest, PutsExactlyOneSeparatorBetween) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"/opt/zipglow", "save.dat", "/opt/zipglow/save.dat"},
+        {"/opt/zipglow/", "save.dat", "/opt/zipglow/save.dat"},
+        {"/opt/zipglow//", "save.dat", "/opt/zipglow/save.dat"},
+        {"/opt/zipglow", "/save.dat", "/opt/zipglow/save.dat"},
+        {"/", "save.dat", "/save.dat"},
+        {"games", "save.dat", "games/save.dat"},
+        {"", "save.dat", "save.dat"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(joinProgramPath(c.folder, c.name), c.joined)
+            << '"' << c.folder << "\" + \"" << c.name << '"';
+    }
+}
+
+}  // namespace
+}  // namespace zipglow
