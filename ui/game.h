@@ -20,6 +20,9 @@ class Game {
     const GameState& state() const { return state_; }
     const ScorePanel& panel() const { return panel_; }
     const Screen& screen() const { return screen_; }
+    /// For setting up a particular game, as loading a save does.
+    Board& board() { return board_; }
+    GameState& state() { return state_; }
 
     /// The window's load: creates the cells, deals a first board and shows the menu.
     void startUp();

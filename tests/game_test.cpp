@@ -1,0 +1,258 @@
+#include "ui/game.h"
+
+#include <gtest/gtest.h>
+
+#include "board/scoring.h"
+#include "board_fixture.h"
+#include "fake_platform.h"
+
+namespace zipglow {
+namespace {
+
+using Kind = FakePlatform::Kind;
+
+const BoardPicture kEmptyRows = {"..........", "..........", "..........", "..........", "..........",
+                                 "..........", "..........", "..........", "..........", ".........."};
+
+BoardPicture withBottomRows(const std::string& row8, const std::string& row9) {
+    BoardPicture picture = kEmptyRows;
+    picture[8] = row8;
+    picture[9] = row9;
+    return picture;
+}
+
+class GameTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        platform.randomSequence = {0.1, 0.3, 0.5, 0.7, 0.9, 0.2, 0.4, 0.6, 0.8};
+        game.startUp();
+        platform.clear();
+    }
+
+    /// Puts a particular game on the game screen, as Continue would show it.
+    void play(const BoardPicture& picture, std::int32_t score, std::int32_t stage, std::int32_t highScore) {
+        game.board() = boardFrom(picture);
+        game.state().score = score;
+        game.state().stage = stage;
+        game.state().highScore = highScore;
+        game.clickResume();
+        platform.clear();
+    }
+
+    std::vector<int> pauses() const {
+        std::vector<int> result;
+        for (const auto& call : platform.callsOf(Kind::Pause)) {
+            result.push_back(call.milliseconds);
+        }
+        return result;
+    }
+
+    FakePlatform platform;
+    Game game{platform};
+};
+
+TEST_F(GameTest, StartUpDealsBeforeShowingTheMenuAtStageOne) {
+    FakePlatform fresh;
+    Game started(fresh);
+    started.startUp();
+    EXPECT_EQ(started.state().stage, 1);
+    EXPECT_EQ(started.state().stageTarget, 1000);
+    EXPECT_EQ(started.state().score, 0);
+    EXPECT_EQ(started.state().highScore, 0);
+    EXPECT_EQ(fresh.countOf(Kind::Repaint), 6602);
+    EXPECT_EQ(fresh.countOf(Kind::Beep), 0);
+    for (int index = 0; index < kCellCount; ++index) {
+        EXPECT_TRUE(started.board()[index].visible);
+    }
+    const Screen menu{true, true, true, true, false, false, false};
+    EXPECT_EQ(started.screen(), menu);
+}
+
+TEST_F(GameTest, LoneCellClickChangesNothing) {
+    play(withBottomRows("..........", "12........"), 0, 1, 0);
+    const Board before = game.board();
+    game.clickCell(90);
+    game.clickCell(55);  // hidden
+    EXPECT_EQ(game.board(), before);
+    EXPECT_TRUE(platform.calls.empty());
+}
+
+TEST_F(GameTest, ClearingAPairScoresAndRaisesTheHighScore) {
+    play(withBottomRows("..........", "11222....."), 100, 1, 110);
+    game.clickCell(91);
+    EXPECT_EQ(game.state().lastGain, 20);
+    EXPECT_EQ(game.state().score, 120);
+    EXPECT_EQ(game.state().highScore, 120);
+    EXPECT_EQ(game.panel().highScoreText, " 120");
+    EXPECT_EQ(game.panel().scoreText, " 120");
+    EXPECT_EQ(pictureOf(game.board())[9], "222.......");
+    EXPECT_TRUE(game.screen().board) << "the three 2s still make a move";
+}
+
+struct StageEndCase {
+    const char* name;
+    BoardPicture board;
+    std::int32_t stage, score, highScore;
+    std::vector<std::string> countCaptions;
+    std::int32_t finalScore, finalHighScore;
+    bool won;
+};
+
+void PrintTo(const StageEndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StageEndTest : public GameTest, public testing::WithParamInterface<StageEndCase> {};
+
+TEST_P(StageEndTest, CountsTheBonusFlashesAndMovesOn) {
+    const StageEndCase& c = GetParam();
+    play(c.board, c.score, c.stage, c.highScore);
+    std::vector<std::string> captions;
+    int flashes = 0;
+    platform.onRepaint = [&] {
+        const std::string& text = game.panel().scoreText;
+        // One caption per counted cell: each is drawn right after that cell's pop.
+        const auto counted = static_cast<std::size_t>(platform.countOf(Kind::Pop) - 2);
+        if (text.find('+') != std::string::npos && counted > captions.size()) {
+            captions.push_back(text);
+        }
+        const Rgb flash = c.won ? rgb(255, 255, 0) : rgb(255, 0, 0);
+        if (game.panel().scoreColour == flash) {
+            EXPECT_EQ(text, formatNumber(c.finalScore));
+            ++flashes;
+        }
+    };
+
+    game.clickCell(90);
+
+    EXPECT_EQ(captions, c.countCaptions);
+    EXPECT_EQ(flashes, c.won ? 7 : 3);
+    std::vector<int> expectedPauses(c.countCaptions.size(), 200);
+    expectedPauses.insert(expectedPauses.end(), c.won ? 14 : 6, c.won ? 100 : 500);
+    EXPECT_EQ(pauses(), expectedPauses);
+    EXPECT_EQ(platform.countOf(Kind::Pop), 2 + static_cast<int>(c.countCaptions.size()));
+    EXPECT_EQ(game.state().score, c.finalScore);
+    EXPECT_EQ(game.state().highScore, c.finalHighScore) << "the bonus reaches the high score";
+    EXPECT_EQ(game.panel().scoreColour, rgb(255, 255, 255));
+    if (c.won) {
+        EXPECT_EQ(game.state().stage, c.stage + 1);
+        EXPECT_TRUE(game.screen().board);
+        EXPECT_EQ(game.panel().stageText, formatNumber(c.stage + 1));
+        for (int index = 0; index < kCellCount; ++index) {
+            EXPECT_TRUE(game.board()[index].visible) << "a new board is dealt";
+        }
+    } else {
+        EXPECT_EQ(game.state().stage, c.stage);
+        const Screen menuWithoutContinue{true, true, false, true, false, false, false};
+        EXPECT_EQ(game.screen(), menuWithoutContinue);
+    }
+}
+
+std::vector<std::string> captionsFor(const std::string& score, int cellsLeft) {
+    std::vector<std::string> captions;
+    for (int k = 1; k <= cellsLeft; ++k) {
+        captions.push_back(score + "+" + formatNumber(getBonus(k)));
+    }
+    return captions;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageEndTest,
+    testing::Values(StageEndCase{"three_left_reaches_the_target",
+                                 withBottomRows("..........", "11234....."),
+                                 1,
+                                 830,
+                                 900,
+                                 {" 850+ 1980", " 850+ 1920", " 850+ 1820"},
+                                 2670,
+                                 2670,
+                                 true},
+                    StageEndCase{"nothing_left_earns_2000",
+                                 withBottomRows("..........", "11........"),
+                                 1,
+                                 0,
+                                 0,
+                                 {},
+                                 2020,
+                                 2020,
+                                 true},
+                    StageEndCase{"twelve_left_is_lost", withBottomRows("......4545", "1123232323"), 2, 100,
+                                 100, captionsFor(" 120", 12), 120, 120, false},
+                    StageEndCase{"lost_with_a_bonus", withBottomRows("..........", "11234....."), 3, 100, 100,
+                                 captionsFor(" 120", 3), 1940, 1940, false}),
+    [](const testing::TestParamInfo<StageEndCase>& info) { return info.param.name; });
+
+TEST_F(GameTest, TwelveLeftShowsNoBonusFromTheTenthCell) {
+    const auto captions = captionsFor(" 120", 12);
+    EXPECT_EQ(captions[8], " 120+ 380");
+    EXPECT_EQ(captions[9], " 120+ 0");
+}
+
+TEST_F(GameTest, ContinueShowsTheSameGameAndRaisesTheIndicatorAgain) {
+    play(withBottomRows("..........", "1122......"), 1200, 1, 1500);
+    EXPECT_TRUE(game.panel().stageClearShown);
+    EXPECT_EQ(platform.countOf(Kind::Beep), 0) << "cleared by play(), which ran Continue";
+
+    platform.okAnswers = {true};
+    EXPECT_FALSE(game.requestClose());
+    EXPECT_TRUE(game.screen().resumeButton);
+    EXPECT_FALSE(game.screen().board);
+    const Board board = game.board();
+
+    game.clickResume();
+    EXPECT_EQ(game.board(), board);
+    EXPECT_EQ(game.state().score, 1200);
+    EXPECT_TRUE(game.panel().stageClearShown);
+    EXPECT_EQ(platform.countOf(Kind::Beep), 1);
+}
+
+TEST_F(GameTest, NewGameKeepsTheHighScoreOnly) {
+    play(withBottomRows("..........", "1122......"), 2500, 4, 9000);
+    game.requestClose();  // scripted OK: back to the menu
+    game.clickNewGame();
+    EXPECT_EQ(game.state().highScore, 9000);
+    EXPECT_EQ(game.state().score, 0);
+    EXPECT_EQ(game.state().stage, 1);
+    EXPECT_EQ(game.state().stageTarget, 1000);
+    EXPECT_TRUE(game.screen().board);
+    EXPECT_FALSE(game.panel().stageClearShown);
+    for (int index = 0; index < kCellCount; ++index) {
+        EXPECT_TRUE(game.board()[index].visible);
+    }
+}
+
+TEST_F(GameTest, ClosingAsksFirst) {
+    play(withBottomRows("..........", "1122......"), 0, 1, 0);
+    const Board board = game.board();
+
+    platform.okAnswers = {false};
+    EXPECT_FALSE(game.requestClose());
+    EXPECT_TRUE(game.screen().board) << "Cancel keeps the game screen";
+    EXPECT_EQ(game.board(), board);
+
+    platform.okAnswers = {true, false};
+    EXPECT_FALSE(game.requestClose());
+    EXPECT_TRUE(game.screen().menuPicture);
+    EXPECT_FALSE(game.requestClose()) << "Cancel on the menu keeps the program running";
+
+    game.clickCredits();
+    platform.okAnswers = {true};
+    EXPECT_TRUE(game.requestClose());
+    EXPECT_FALSE(game.screen().creditsWindow);
+
+    const auto dialogs = platform.calls;
+    std::vector<std::pair<Kind, std::string>> seen;
+    for (const auto& call : dialogs) {
+        EXPECT_EQ(call.title, "Zipglow");
+        seen.emplace_back(call.kind, call.text);
+    }
+    const std::vector<std::pair<Kind, std::string>> expected = {{Kind::AskOkCancel, "返回菜单？游戏将被保存"},
+                                                                {Kind::AskOkCancel, "返回菜单？游戏将被保存"},
+                                                                {Kind::AskOkCancel, "确定退出？"},
+                                                                {Kind::AskOkCancel, "确定退出？"},
+                                                                {Kind::TellOk, "感谢使用！by Mossfen"}};
+    EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+}  // namespace zipglow

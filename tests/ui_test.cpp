@@ -1,0 +1,182 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "board_fixture.h"
+#include "platform/qt_platform_services.h"
+#include "ui/board_view.h"
+#include "ui/credits_window.h"
+#include "ui/frm_zipglow.h"
+#include "ui/game.h"
+#include "ui/picture_button.h"
+
+namespace zipglow {
+namespace {
+
+/// The real window services, with dialogs answered from a script and no waiting or sound.
+class ScriptedPlatform : public QtPlatformServices {
+  public:
+    bool askOkCancel(const std::string& text, const std::string&) override {
+        asked.push_back(text);
+        const bool answer = answers.empty() || answers.front();
+        if (!answers.empty()) {
+            answers.pop_front();
+        }
+        return answer;
+    }
+    void tellOk(const std::string& text, const std::string&) override { told.push_back(text); }
+    void pauseMs(int) override {}
+    void playPop(const std::string&) override {}
+
+    std::deque<bool> answers;
+    std::vector<std::string> asked;
+    std::vector<std::string> told;
+};
+
+/// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+class UiTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        platform.setWindow(&window, [this] { window.syncFromModel(); });
+        game.startUp();
+        window.syncFromModel();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void click(QWidget* widget, QPoint at = {}) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
+
+    QColor boardPixel(QPoint at) { return window.boardView()->grab().toImage().pixelColor(at); }
+
+    ScriptedPlatform platform;
+    Game game{platform};
+    FrmZipGlow window{game};
+};
+
+TEST_F(UiTest, MenuAndGameScreensShowTheirControls) {
+    EXPECT_EQ(window.size(), QSize(330, 453));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ZipGlow(PC版 by Mossfen）"));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.newGameButton()->isVisible());
+    EXPECT_TRUE(window.resumeButton()->isVisible());
+    EXPECT_TRUE(window.creditsButton()->isVisible());
+    EXPECT_FALSE(window.boardView()->isVisible());
+
+    click(window.newGameButton());
+    EXPECT_TRUE(window.boardView()->isVisible());
+    EXPECT_EQ(window.boardView()->geometry(), QRect(0, 120, 330, 330));
+    EXPECT_FALSE(window.newGameButton()->isVisible());
+    EXPECT_FALSE(window.resumeButton()->isVisible());
+    const auto labels = window.findChildren<QLabel*>();
+    QStringList shown;
+    for (const QLabel* label : labels) {
+        if (label->isVisible()) {
+            shown << label->text();
+        }
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("StageTarget:")));
+    EXPECT_TRUE(shown.contains(QStringLiteral(" 1000")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Stage Clear")));
+}
+
+TEST_F(UiTest, BoardPaintsEveryCellFromTheModel) {
+    click(window.newGameButton());
+    game.board() = boardFrom({"1.........", "..........", "..........", "..........", "..........",
+                              "..........", "..........", "..........", "..........", "2345......"});
+    game.board()[0].top = 10;  // part way down a slide
+    window.syncFromModel();
+    EXPECT_EQ(boardPixel({16, 26}), QColor(49, 116, 200)) << "drawn at its own top";
+    EXPECT_EQ(boardPixel({16, 5}), QColor(Qt::black)) << "above the sliding cell";
+    EXPECT_EQ(boardPixel({9 * 33 + 16, 9 * 33 + 16}), QColor(Qt::black)) << "hidden cell";
+    EXPECT_EQ(boardPixel({3 * 33 + 16, 9 * 33 + 24}), QColor(171, 19, 166)) << "around the star of cell 93";
+    EXPECT_EQ(boardPixel({32, 9 * 33 + 16}), QColor(Qt::black)) << "the gap between two cells";
+}
+
+TEST_F(UiTest, PressesMapToTheVisibleCellUnderThePointer) {
+    game.board() = boardFrom({"1.........", "..........", "..........", "..........", "..........",
+                              "..........", "..........", "..........", "..........", "2345123451"});
+    const std::pair<QPointF, int> cases[] = {{{0, 0}, 0},     {{31.9, 31.9}, 0}, {{32, 5}, -1},
+                                             {{5, 40}, -1},   {{297, 297}, 99},  {{329, 329}, -1},
+                                             {{100, 310}, 93}};
+    for (const auto& [point, index] : cases) {
+        EXPECT_EQ(window.boardView()->cellAt(point), index) << point.x() << "," << point.y();
+    }
+}
+
+TEST_F(UiTest, RepaintNowRedrawsTheBoardEveryTime) {
+    click(window.newGameButton());
+    PaintCounter counter;
+    window.boardView()->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+        game.board()[i].visible = !game.board()[i].visible;
+        platform.repaintNow();
+    }
+    EXPECT_EQ(counter.paints, 5);
+}
+
+TEST_F(UiTest, ClickingAPairClearsIt) {
+    click(window.newGameButton());
+    game.board() = boardFrom({"..........", "..........", "..........", "..........", "..........",
+                              "..........", "..........", "..........", "3.........", "11233....."});
+    window.syncFromModel();
+    click(window.boardView(), {33 + 10, 9 * 33 + 10});
+    EXPECT_EQ(game.state().score, 20);
+    EXPECT_EQ(pictureOf(game.board())[9], "3233......");
+}
+
+TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
+    click(window.creditsButton());
+    CreditsWindow* credits = window.creditsWindow();
+    ASSERT_TRUE(credits->isVisible());
+    EXPECT_EQ(credits->windowTitle(), QStringLiteral("山寨者说明"));
+    auto* text = credits->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->document()->blockCount(), 6);
+    EXPECT_FALSE(text->isReadOnly());
+    EXPECT_TRUE(window.newGameButton()->isVisible()) << "the main window stays usable";
+
+    platform.answers = {false};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(credits->isVisible());
+    platform.answers = {true};
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(credits->isVisible());
+    EXPECT_EQ(platform.told, std::vector<std::string>{"感谢使用！by Mossfen"});
+}
+
+TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {
+    click(window.newGameButton());
+    platform.answers = {false, true};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.boardView()->isVisible());
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.boardView()->isVisible());
+    EXPECT_TRUE(window.resumeButton()->isVisible());
+}
+
+}  // namespace
+}  // namespace zipglow
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
