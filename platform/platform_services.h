@@ -28,6 +28,10 @@ class PlatformServices {
     virtual double randomUnit() = 0;
     /// The folder that holds the program file; it may or may not end in a separator.
     virtual std::string programFolder() const = 0;
+    /// The per-user folder for the game's data, where the save goes when the program folder is read-only.
+    virtual std::string userDataFolder() const = 0;
+    /// The full path of an installed data file of the game, or empty when there is none.
+    virtual std::string locateDataFile(const std::string& name) const = 0;
 };
 
 }  // namespace zipglow

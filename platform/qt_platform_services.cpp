@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <chrono>
 #include <thread>
@@ -74,6 +75,15 @@ double QtPlatformServices::randomUnit() {
 
 std::string QtPlatformServices::programFolder() const {
     return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string QtPlatformServices::userDataFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+std::string QtPlatformServices::locateDataFile(const std::string& name) const {
+    return QStandardPaths::locate(QStandardPaths::AppDataLocation, QString::fromStdString(name))
+        .toStdString();
 }
 
 }  // namespace zipglow

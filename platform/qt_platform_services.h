@@ -30,6 +30,8 @@ class QtPlatformServices : public PlatformServices {
     void reseedFromClock() override;
     double randomUnit() override;
     std::string programFolder() const override;
+    std::string userDataFolder() const override;
+    std::string locateDataFile(const std::string& name) const override;
 
   private:
     void syncView();

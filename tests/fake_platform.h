@@ -30,6 +30,10 @@ class FakePlatform : public PlatformServices {
     void reseedFromClock() override;
     double randomUnit() override;
     std::string programFolder() const override { return folder; }
+    std::string userDataFolder() const override { return userFolder; }
+    std::string locateDataFile(const std::string& name) const override {
+        return installedData.empty() ? std::string() : installedData + "/" + name;
+    }
 
     int countOf(Kind kind) const;
     /// The calls of one kind, in order; or every call when no kind is given.
@@ -43,6 +47,9 @@ class FakePlatform : public PlatformServices {
     /// Answers for askOkCancel in turn; OK when the script has run out.
     std::deque<bool> okAnswers;
     std::string folder = "/opt/zipglow";
+    std::string userFolder = "/home/player/.local/share/zipglow";
+    /// The folder that holds the installed data files; none when empty.
+    std::string installedData;
     /// Runs at every repaint, for tests that look at what the screen would show at that moment.
     std::function<void()> onRepaint;
 };

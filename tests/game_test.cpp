@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
+#include "save/save_format.h"
+#include "save/save_store.h"
+#include "temp_folder.h"
 
 namespace zipglow {
 namespace {
@@ -21,10 +26,19 @@ BoardPicture withBottomRows(const std::string& row8, const std::string& row9) {
     return picture;
 }
 
+/// A platform whose program folder and per-user folder lie in `folder`; only the program folder exists.
+FakePlatform platformIn(const TempFolder& folder) {
+    FakePlatform platform;
+    platform.folder = folder / "program";
+    platform.userFolder = folder / "user";
+    std::filesystem::create_directory(platform.folder);
+    platform.randomSequence = {0.1, 0.1, 0.3, 0.5, 0.5, 0.7, 0.9};  // pairs in every row
+    return platform;
+}
+
 class GameTest : public testing::Test {
   protected:
     void SetUp() override {
-        platform.randomSequence = {0.1, 0.3, 0.5, 0.7, 0.9, 0.2, 0.4, 0.6, 0.8};
         game.startUp();
         platform.clear();
     }
@@ -47,25 +61,47 @@ class GameTest : public testing::Test {
         return result;
     }
 
-    FakePlatform platform;
-    Game game{platform};
+    TempFolder folder;
+    FakePlatform platform = platformIn(folder);
+    SaveStore store{platform.folder, platform.userFolder};
+    Game game{platform, store};
 };
 
-TEST_F(GameTest, StartUpDealsBeforeShowingTheMenuAtStageOne) {
-    FakePlatform fresh;
-    Game started(fresh);
-    started.startUp();
-    EXPECT_EQ(started.state().stage, 1);
-    EXPECT_EQ(started.state().stageTarget, 1000);
-    EXPECT_EQ(started.state().score, 0);
-    EXPECT_EQ(started.state().highScore, 0);
-    EXPECT_EQ(fresh.countOf(Kind::Repaint), 6602);
-    EXPECT_EQ(fresh.countOf(Kind::Beep), 0);
+TEST(GameStartTest, WithoutASaveDealsAtStageZeroThenStartsAtStageOne) {
+    TempFolder folder;
+    FakePlatform platform = platformIn(folder);
+    SaveStore store(platform.folder, platform.userFolder);
+    Game game(platform, store);
+    game.startUp();
+    EXPECT_EQ(game.panel().stageTargetText, " 0") << "the deal refreshed the panel while the stage was 0";
+    EXPECT_EQ(game.state().stage, 1);
+    EXPECT_EQ(game.state().stageTarget, 1000);
+    EXPECT_EQ(game.state().score, 0);
+    EXPECT_EQ(game.state().highScore, 0);
+    EXPECT_EQ(platform.countOf(Kind::Repaint), 6602);
+    EXPECT_EQ(platform.countOf(Kind::Beep), 0);
     for (int index = 0; index < kCellCount; ++index) {
-        EXPECT_TRUE(started.board()[index].visible);
+        EXPECT_TRUE(game.board()[index].visible);
     }
     const Screen menu{true, true, true, true, false, false, false};
-    EXPECT_EQ(started.screen(), menu);
+    EXPECT_EQ(game.screen(), menu);
+    EXPECT_TRUE(std::filesystem::exists(folder / "program/save.dat"));
+    EXPECT_EQ(game.state().popSound, folder / "program/pop.wav");
+}
+
+TEST(GameStartTest, PopSoundBesideTheProgramComesFirstThenTheInstalledOne) {
+    TempFolder folder;
+    FakePlatform platform = platformIn(folder);
+    platform.installedData = "/usr/share/zipglow";
+    SaveStore store(platform.folder, platform.userFolder);
+    Game installed(platform, store);
+    installed.startUp();
+    EXPECT_EQ(installed.state().popSound, "/usr/share/zipglow/pop.wav");
+
+    writeFile(folder / "program/pop.wav", "RIFF");
+    Game unpacked(platform, store);
+    unpacked.startUp();
+    EXPECT_EQ(unpacked.state().popSound, folder / "program/pop.wav");
 }
 
 TEST_F(GameTest, LoneCellClickChangesNothing) {
@@ -252,6 +288,125 @@ TEST_F(GameTest, ClosingAsksFirst) {
                                                                 {Kind::AskOkCancel, "确定退出？"},
                                                                 {Kind::TellOk, "感谢使用！by Mossfen"}};
     EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+}  // namespace zipglow
+
+namespace zipglow {
+namespace {
+
+class SaveAndRestoreTest : public testing::Test {
+  protected:
+    /// A new start of the program over the same folders.
+    Game& restart() {
+        platform.clear();
+        stores.push_back(std::make_unique<SaveStore>(platform.folder, platform.userFolder));
+        games.push_back(std::make_unique<Game>(platform, *stores.back()));
+        games.back()->startUp();
+        return *games.back();
+    }
+
+    /// Back to the menu if need be, then a confirmed quit; true when the program may end.
+    bool quit(Game& game) {
+        platform.okAnswers = {true, true};
+        if (game.screen().board) {
+            game.requestClose();
+        }
+        return game.requestClose();
+    }
+
+    TempFolder folder;
+    FakePlatform platform = platformIn(folder);
+    std::vector<std::unique_ptr<SaveStore>> stores;
+    std::vector<std::unique_ptr<Game>> games;
+};
+
+TEST_F(SaveAndRestoreTest, AQuitGameComesBackBehindContinue) {
+    Game& first = restart();
+    first.clickNewGame();
+    first.board() = boardFrom({"1234512345", "2345123451", "3451234512", "4512345123", "5123451234",
+                               "1234512345", "2345123451", "3451234512", "4512345123", "5123451233"});
+    first.clickCell(99);
+    first.state().highScore = 1500;
+    ASSERT_TRUE(quit(first));
+    const std::string text = readFile(folder / "program/save.dat");
+    EXPECT_EQ(text, saveText(first.state(), first.board()));
+    EXPECT_EQ(text.substr(0, 11), "1500,45,1\r\n");
+
+    Game& second = restart();
+    EXPECT_EQ(pictureOf(second.board()), pictureOf(first.board()));
+    EXPECT_EQ(second.state().highScore, 1500);
+    EXPECT_EQ(second.state().score, 45);
+    EXPECT_EQ(second.state().stage, 1);
+    EXPECT_EQ(second.state().stageTarget, 1000);
+    EXPECT_TRUE(second.screen().resumeButton);
+    EXPECT_EQ(platform.countOf(Kind::Repaint), 0) << "a restored game is not dealt";
+}
+
+TEST_F(SaveAndRestoreTest, ALostStageComesBackVisibleWithoutContinue) {
+    Game& first = restart();
+    first.board() = boardFrom(withBottomRows("..........", "11234....."));
+    first.state().stage = 3;
+    first.clickResume();
+    first.clickCell(90);
+    ASSERT_FALSE(first.screen().resumeButton);
+    ASSERT_TRUE(quit(first));
+
+    Game& second = restart();
+    EXPECT_EQ(pictureOf(second.board())[9], "234.......") << "cells hidden by the count are visible again";
+    EXPECT_FALSE(second.screen().resumeButton);
+}
+
+TEST_F(SaveAndRestoreTest, StageBelowOneStartsAtStageOne) {
+    for (const char* stage : {"0", "-7"}) {
+        std::string text = std::string("300,200,") + stage + "\r\n";
+        for (int i = 0; i < kCellCount; ++i) {
+            text += "1\r\n";
+        }
+        writeFile(folder / "program/save.dat", text);
+        Game& game = restart();
+        EXPECT_EQ(game.state().stage, 1) << stage;
+        EXPECT_EQ(game.state().stageTarget, 1000) << stage;
+        EXPECT_EQ(game.state().score, 200) << stage;
+    }
+}
+
+TEST_F(SaveAndRestoreTest, AnUnreadableSaveIsKeptAsideAndAFreshBoardDealt) {
+    writeFile(folder / "program/save.dat", "1500,1000,2\r\n3\r\n");
+    Game& game = restart();
+    EXPECT_EQ(game.state().highScore, 0);
+    EXPECT_EQ(game.state().stage, 1);
+    EXPECT_EQ(platform.countOf(Kind::Repaint), 6602);
+    EXPECT_EQ(readFile(folder / "program/save.dat.unreadable"), "1500,1000,2\r\n3\r\n");
+    ASSERT_TRUE(quit(game));
+    EXPECT_EQ(readFile(folder / "program/save.dat.unreadable"), "1500,1000,2\r\n3\r\n");
+}
+
+TEST_F(SaveAndRestoreTest, AReadOnlyProgramFolderSavesForThePlayer) {
+    platform.folder = folder / "no-such-folder";
+    Game& game = restart();
+    ASSERT_TRUE(quit(game));
+    EXPECT_EQ(readFile(folder / "user/save.dat"), saveText(game.state(), game.board()));
+}
+
+TEST_F(SaveAndRestoreTest, ASaveThatCannotBeWrittenIsNeverLostInSilence) {
+    platform.folder = folder / "no-such-folder";
+    writeFile(folder / "blocked", "a file where the per-user folder should go");
+    platform.userFolder = folder / "blocked/zipglow";
+    Game& game = restart();
+
+    platform.okAnswers = {true, false};  // quit, then stay when saving fails
+    EXPECT_FALSE(game.requestClose());
+    const auto asked = platform.callsOf(Kind::AskOkCancel);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[1].text.find(folder / "blocked/zipglow/save.dat"), std::string::npos) << asked[1].text;
+    EXPECT_NE(asked[1].text.find("Not a directory"), std::string::npos) << asked[1].text;
+    EXPECT_EQ(platform.callsOf(Kind::TellOk).size(), 1u) << "the farewell comes first";
+    EXPECT_TRUE(game.screen().menuPicture);
+
+    platform.okAnswers = {true, true};  // quit, then leave without saving
+    EXPECT_TRUE(game.requestClose());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "save/save_store.h"
 
+#include "temp_folder.h"
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -17,35 +19,6 @@ namespace zipglow {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::random_device random;
-        do {
-            root = fs::temp_directory_path() / ("zipglow-save-test-" + std::to_string(random()));
-        } while (!fs::create_directory(root));
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    std::string operator/(const std::string& relative) const { return (root / relative).string(); }
-
-    fs::path root;
-};
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;

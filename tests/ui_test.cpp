@@ -9,6 +9,8 @@
 
 #include "board_fixture.h"
 #include "platform/qt_platform_services.h"
+#include "save/save_store.h"
+#include "temp_folder.h"
 #include "ui/board_view.h"
 #include "ui/credits_window.h"
 #include "ui/frm_zipglow.h"
@@ -64,8 +66,10 @@ class UiTest : public testing::Test {
 
     QColor boardPixel(QPoint at) { return window.boardView()->grab().toImage().pixelColor(at); }
 
+    TempFolder folder;
     ScriptedPlatform platform;
-    Game game{platform};
+    SaveStore store{folder / "program", folder / "user"};
+    Game game{platform, store};
     FrmZipGlow window{game};
 };
 
@@ -176,6 +180,10 @@ TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {
 }  // namespace zipglow
 
 int main(int argc, char** argv) {
+    // Headless unless told otherwise, also when the test runner only lists the tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,7 +1,11 @@
 #include "game.h"
 
+#include <filesystem>
+
 #include "board/scoring.h"
 #include "platform/platform_services.h"
+#include "save/save_format.h"
+#include "save/save_store.h"
 
 namespace zipglow {
 namespace {
@@ -10,6 +14,7 @@ constexpr const char* kDialogTitle = "Zipglow";
 constexpr const char* kBackToMenuQuestion = "返回菜单？游戏将被保存";
 constexpr const char* kQuitQuestion = "确定退出？";
 constexpr const char* kFarewell = "感谢使用！by Mossfen";
+constexpr const char* kPopSoundFile = "pop.wav";
 
 constexpr int kCountStepMs = 200;
 constexpr Rgb kWhite = rgb(255, 255, 255);
@@ -18,20 +23,55 @@ constexpr Rgb kWonFlash = rgb(255, 255, 0);
 
 }  // namespace
 
-Game::Game(PlatformServices& platform) : platform_(platform), rules_(board_, state_, panel_, platform) {}
+Game::Game(PlatformServices& platform, SaveStore& store)
+    : platform_(platform), store_(store), rules_(board_, state_, panel_, platform) {}
 
 void Game::startUp() {
+    state_.popSound = popSoundPath();
     board_.createCells();
-    // No saved game yet: deal while the stage is still 0, then start the player at stage 1.
-    rules_.newGame();
-    state_.highScore = 0;
-    state_.stage = 1;
-    state_.score = 0;
+    loadGame();
     if (state_.stage < 2) {
         state_.stage = 1;
     }
     state_.stageTarget = getTargetScore(state_.stage);
     initMenu();
+}
+
+std::string Game::popSoundPath() const {
+    // Beside the program first, as a player who unpacked the game expects; then the installed copy.
+    const std::string besideProgram = joinProgramPath(platform_.programFolder(), kPopSoundFile);
+    std::error_code ignored;
+    if (std::filesystem::exists(besideProgram, ignored)) {
+        return besideProgram;
+    }
+    const std::string installed = platform_.locateDataFile(kPopSoundFile);
+    return installed.empty() ? besideProgram : installed;
+}
+
+void Game::loadGame() {
+    const SaveReadResult saved = store_.load();
+    if (saved.status == SaveReadStatus::Read) {
+        applySave(saved.game, state_, board_);
+        return;
+    }
+    // Nothing to read (an unreadable save has been kept aside): deal while the stage is still what it
+    // was, then start the player afresh.
+    rules_.newGame();
+    state_.highScore = 0;
+    state_.stage = 1;
+    state_.score = 0;
+}
+
+bool Game::saveOrGiveUp() {
+    const std::optional<std::string> failure = store_.write(saveText(state_, board_));
+    if (!failure) {
+        return true;
+    }
+    // Never lose the game in silence: say where and why, and let the player stay (the close is
+    // cancelled) or leave without saving.
+    const std::string question = "无法保存游戏：\n" + store_.writePath() + "\n" + *failure +
+                                 "\n\n按“确定”不保存直接退出，按“取消”回到游戏。";
+    return platform_.askOkCancel(question, kDialogTitle);
 }
 
 void Game::initMenu() {
@@ -154,7 +194,7 @@ bool Game::requestClose() {
     }
     screen_.creditsWindow = false;
     platform_.tellOk(kFarewell, kDialogTitle);
-    return true;
+    return saveOrGiveUp();
 }
 
 }  // namespace zipglow

@@ -9,12 +9,14 @@
 namespace zipglow {
 
 class PlatformServices;
+class SaveStore;
 
 /// The whole game behind the main window: the board, the numbers, the score panel and which screen is
 /// up, and every handler of the window's events. It knows no widget; the window paints from it.
 class Game {
   public:
-    explicit Game(PlatformServices& platform);
+    /// The game reads its save from `store` at start-up and writes it there at a confirmed quit.
+    Game(PlatformServices& platform, SaveStore& store);
 
     const Board& board() const { return board_; }
     const GameState& state() const { return state_; }
@@ -24,7 +26,8 @@ class Game {
     Board& board() { return board_; }
     GameState& state() { return state_; }
 
-    /// The window's load: creates the cells, deals a first board and shows the menu.
+    /// The window's load: finds the pop sound, creates the cells, restores the saved game (or deals a
+    /// fresh board when there is none to read) and shows the menu.
     void startUp();
 
     /// A click on a visible cell: clears its group, lets the board settle, and ends the stage when no
@@ -35,7 +38,8 @@ class Game {
     void clickCredits();
     /// The credits window was closed by its own close button.
     void creditsClosed() { screen_.creditsWindow = false; }
-    /// A close request for the main window; true when the program should end now.
+    /// A close request for the main window: from the game screen, back to the menu; from the menu, after a
+    /// confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();
 
     void initMenu();
@@ -44,10 +48,14 @@ class Game {
     void nextStage();
 
   private:
+    std::string popSoundPath() const;
+    void loadGame();
+    bool saveOrGiveUp();
     void endStage();
     void flashScore(Rgb colour, int times, int milliseconds);
 
     PlatformServices& platform_;
+    SaveStore& store_;
     Board board_;
     GameState state_;
     ScorePanel panel_;

@@ -3,13 +3,15 @@
 #include "frm_zipglow.h"
 #include "game.h"
 #include "platform/qt_platform_services.h"
+#include "save/save_store.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zipglow"));
 
     zipglow::QtPlatformServices platform;
-    zipglow::Game game(platform);
+    zipglow::SaveStore store(platform.programFolder(), platform.userDataFolder());
+    zipglow::Game game(platform, store);
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
 

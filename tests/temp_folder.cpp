@@ -1,0 +1,34 @@
+#include "temp_folder.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace zipglow {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::random_device random;
+    do {
+        root = fs::temp_directory_path() / ("zipglow-test-" + std::to_string(random()));
+    } while (!fs::create_directory(root));
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace zipglow
