@@ -1,7 +1,11 @@
 #include "frm_zipglow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "board_view.h"
 #include "credits_window.h"
@@ -16,6 +20,20 @@ constexpr int kClientWidth = 330;
 constexpr int kClientHeight = 453;
 constexpr QPoint kInitialClientPosition{467, 194};
 
+/// The window's usual place, moved in just enough to stay whole on a small or scaled screen.
+QPoint initialClientPosition() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return kInitialClientPosition;
+    }
+    const QRect available = screen->availableGeometry();
+    const int x =
+        std::max(available.left(), std::min(kInitialClientPosition.x(), available.right() - kClientWidth));
+    const int y =
+        std::max(available.top(), std::min(kInitialClientPosition.y(), available.bottom() - kClientHeight));
+    return {x, y};
+}
+
 }  // namespace
 
 FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
@@ -24,7 +42,7 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
     // A fixed frame with the close button only: no minimise, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setGeometry(QRect(kInitialClientPosition, QSize(kClientWidth, kClientHeight)));
+    setGeometry(QRect(initialClientPosition(), QSize(kClientWidth, kClientHeight)));
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     QPalette background = palette();

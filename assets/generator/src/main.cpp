@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "ico_file.h"
 #include "icon_picture.h"
+#include "menu_layout.h"
 #include "menu_picture.h"
 #include "plate.h"
 #include "pop_sound.h"
@@ -44,9 +45,9 @@ bool writeAll(const QDir& out) {
     return writeIcon(out.filePath("icon.ico"), kIconSizes, drawIcon) &&
            writeIcon(out.filePath("cell.ico"), kCellSizes, drawCell) &&
            writeJpeg(out.filePath("menu.jpg"), drawMenu()) &&
-           writeJpeg(out.filePath("newgame.jpg"), drawButton(QSize(276, 105), QStringLiteral("新游戏"))) &&
-           writeJpeg(out.filePath("resume.jpg"), drawButton(QSize(272, 107), QStringLiteral("继续游戏"))) &&
-           writeJpeg(out.filePath("credits.jpg"), drawButton(QSize(274, 104), QStringLiteral("制作者"))) &&
+           writeJpeg(out.filePath("newgame.jpg"), drawButton(QSize(276, 105), buttonRect(0).size(), QStringLiteral("新游戏"))) &&
+           writeJpeg(out.filePath("resume.jpg"), drawButton(QSize(272, 107), buttonRect(1).size(), QStringLiteral("继续游戏"))) &&
+           writeJpeg(out.filePath("credits.jpg"), drawButton(QSize(274, 104), buttonRect(2).size(), QStringLiteral("制作者"))) &&
            writeWav(out.filePath("pop.wav"), synthesisePop(), kPopSampleRate);
 }
 

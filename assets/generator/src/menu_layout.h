@@ -15,16 +15,16 @@ namespace zipglow::art {
 inline constexpr QSizeF kMenuFrame(330, 387);
 inline constexpr QSize kMenuPicture(504, 720);
 
-/// Every menu button is this size in the frame; the button pictures are stretched to it too.
-inline constexpr QSizeF kButtonSize(192, 57);
-inline constexpr std::array<QPointF, 3> kButtonOrigins = {QPointF(64, 168), QPointF(64, 232),
-                                                          QPointF(64, 296)};
+/// Where the three menu buttons lie in the frame; the button pictures are stretched to these boxes, so each
+/// plate is drawn to its own button's width (New Game is a pixel narrower than the other two).
+inline constexpr std::array<QRectF, 3> kButtonBoxes = {QRectF(64, 168, 191, 57), QRectF(64, 232, 193, 57),
+                                                       QRectF(64, 296, 193, 57)};
 
 /// The title artwork keeps to the upper two fifths of the frame.
 inline constexpr qreal kTitleBottom = kMenuFrame.height() * 2 / 5;
 
 inline QRectF buttonRect(int index) {
-    return {kButtonOrigins[static_cast<size_t>(index)], kButtonSize};
+    return kButtonBoxes[static_cast<size_t>(index)];
 }
 
 }  // namespace zipglow::art

@@ -80,12 +80,12 @@ void paintPlate(QPainter& painter, const QRectF& rect, const QString& caption, P
     painter.restore();
 }
 
-QImage drawButton(QSize pixels, const QString& caption) {
+QImage drawButton(QSize pixels, QSizeF shown, const QString& caption) {
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    painter.scale(pixels.width() / kButtonSize.width(), pixels.height() / kButtonSize.height());
-    paintPlate(painter, QRectF(QPointF(0, 0), kButtonSize), caption, PlateStyle::Lit);
+    painter.scale(pixels.width() / shown.width(), pixels.height() / shown.height());
+    paintPlate(painter, QRectF(QPointF(0, 0), shown), caption, PlateStyle::Lit);
     return image;
 }
 

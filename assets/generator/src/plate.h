@@ -11,12 +11,13 @@ namespace zipglow::art {
 /// Lit plates are live buttons; the dull one is what shows while the Continue button is hidden.
 enum class PlateStyle { Lit, Dull };
 
-/// A rounded menu plate filling `rect`, with `caption` centred on it. Sizes are tuned for a rect of
-/// kButtonSize in the painter's units, which is how big the game shows every button.
+/// A rounded menu plate filling `rect`, with `caption` centred on it. Sizes are tuned for a rect of a
+/// menu button's size in the painter's units, which is how big the game shows every button.
 void paintPlate(QPainter& painter, const QRectF& rect, const QString& caption, PlateStyle style);
 
-/// A lit plate filling a picture of `pixels`, black behind its rounded corners; drawn in button units and
-/// stretched to `pixels`, so that once the game squeezes it back to button size it matches the menu.
-QImage drawButton(QSize pixels, const QString& caption);
+/// A lit plate filling a picture of `pixels`, black behind its rounded corners; drawn at `shown`, the
+/// size the game shows the button at, and stretched to `pixels`, so that once the game squeezes it back
+/// it matches its plate in the menu.
+QImage drawButton(QSize pixels, QSizeF shown, const QString& caption);
 
 }  // namespace zipglow::art
