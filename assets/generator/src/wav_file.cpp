@@ -1,4 +1,5 @@
 #include "wav_file.h"
+#include "little_endian.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,16 +12,6 @@ namespace zipglow::art {
 namespace {
 
 constexpr int kBytesPerSample = 2;
-
-void putLe16(QByteArray& out, quint16 value) {
-    out.append(static_cast<char>(value & 0xff));
-    out.append(static_cast<char>(value >> 8));
-}
-
-void putLe32(QByteArray& out, quint32 value) {
-    putLe16(out, static_cast<quint16>(value & 0xffff));
-    putLe16(out, static_cast<quint16>(value >> 16));
-}
 
 QByteArray header(quint32 dataBytes, int sampleRate) {
     QByteArray out("RIFF");
