@@ -1,14 +1,22 @@
 #include "qt_platform_services.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <chrono>
 #include <thread>
 
 namespace zipglow {
 namespace {
+
+// A deal is 6,602 steps, so it lasts 1.3 s on any machine that draws a frame in time.
+constexpr std::chrono::microseconds kStepSlice{200};
+constexpr double kDefaultRefreshHz = 60;
+constexpr std::chrono::nanoseconds kDefaultFrame{16'666'667};
 
 bool showMessage(QWidget* parent, const std::string& text, const std::string& title,
                  QMessageBox::StandardButtons buttons) {
@@ -19,13 +27,42 @@ bool showMessage(QWidget* parent, const std::string& text, const std::string& ti
 
 }  // namespace
 
-QtPlatformServices::QtPlatformServices() {
+QtPlatformServices::QtPlatformServices() : QtPlatformServices(steadyClock_) {}
+
+QtPlatformServices::QtPlatformServices(PacingClock& clock)
+    : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }) {
     reseedFromClock();
+}
+
+QtPlatformServices::~QtPlatformServices() {
+    QObject::disconnect(idleFlush_);
 }
 
 void QtPlatformServices::setWindow(QWidget* window, std::function<void()> syncView) {
     window_ = window;
     syncView_ = std::move(syncView);
+    pacer_.setFrameInterval(frameInterval());
+    // The event loop goes back to waiting once a handler has returned: its animation is over.
+    if (!idleFlush_) {
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+            idleFlush_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                          [this] { flushWhenIdle(); });
+        }
+    }
+}
+
+FramePacer::Duration QtPlatformServices::frameInterval() const {
+    const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+    const double hz = screen && screen->refreshRate() > 1 ? screen->refreshRate() : kDefaultRefreshHz;
+    return std::chrono::duration_cast<FramePacer::Duration>(std::chrono::duration<double>(1.0 / hz));
+}
+
+bool QtPlatformServices::windowOnScreen() const {
+    if (!window_ || !window_->isVisible() || window_->isMinimized()) {
+        return false;
+    }
+    const QWindow* handle = window_->windowHandle();
+    return handle && handle->isExposed();
 }
 
 void QtPlatformServices::syncView() {
@@ -35,10 +72,35 @@ void QtPlatformServices::syncView() {
 }
 
 void QtPlatformServices::repaintNow() {
+    pacer_.step(windowOnScreen());
+}
+
+void QtPlatformServices::drawWindow() {
     syncView();
-    if (window_) {
+    if (!window_) {
+        return;
+    }
+    if (drawLater_) {
+        window_->update();
+    } else {
         window_->repaint();
     }
+}
+
+void QtPlatformServices::flush() {
+    if (!pacer_.animating()) {
+        return;
+    }
+    pacer_.flush();
+    pacer_.setFrameInterval(frameInterval());
+}
+
+void QtPlatformServices::flushWhenIdle() {
+    // The loop is about to paint what the handler left marked anyway: a repaint here would draw the
+    // window twice, so the last step joins that paint instead.
+    drawLater_ = true;
+    flush();
+    drawLater_ = false;
 }
 
 void QtPlatformServices::playPop(const std::string& path) {
@@ -46,6 +108,7 @@ void QtPlatformServices::playPop(const std::string& path) {
 }
 
 void QtPlatformServices::pauseMs(int milliseconds) {
+    flush();
     // A plain sleep: the event loop does not run, so no input is handled and nothing is drawn.
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
@@ -55,11 +118,13 @@ void QtPlatformServices::beep() {
 }
 
 bool QtPlatformServices::askOkCancel(const std::string& text, const std::string& title) {
+    flush();
     syncView();
     return showMessage(window_, text, title, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void QtPlatformServices::tellOk(const std::string& text, const std::string& title) {
+    flush();
     syncView();
     showMessage(window_, text, title, QMessageBox::Ok);
 }

@@ -1,30 +1,49 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <random>
 
+#include "frame_pacer.h"
+#include "pacing_clock.h"
 #include "platform/platform_services.h"
 #include "sound_player.h"
 
 namespace zipglow {
 
-/// The platform services on Qt 6: synchronous repaints of one top-level window, sound on its own thread,
+/// The platform services on Qt 6: paced repaints of one top-level window, sound on its own thread,
 /// plain message boxes, and a standard-library random generator.
 class QtPlatformServices : public PlatformServices {
   public:
+    /// Paces repaints on the system's steady clock.
     QtPlatformServices();
+    /// Paces repaints on `clock`, which must outlive this object.
+    explicit QtPlatformServices(PacingClock& clock);
+    ~QtPlatformServices() override;
+    QtPlatformServices(const QtPlatformServices&) = delete;
+    QtPlatformServices& operator=(const QtPlatformServices&) = delete;
 
     /// The window that `repaintNow` redraws. `syncView` runs first, so the widgets copy the model
     /// (and mark themselves dirty) before the window is drawn; it also runs before every message box.
+    /// From here on, whenever the event loop is about to wait, the animation in progress is flushed.
     void setWindow(QWidget* window, std::function<void()> syncView);
 
+    /// One step of an animation, standing for a fixed slice of time (0.2 ms). While the window is on
+    /// screen the first step is drawn at once and then at most one per display frame, waiting when ahead
+    /// of the schedule; every change is on screen by the next frame, or by `flush`. Off screen it does
+    /// nothing. Never runs the event loop, so no input is handled.
     void repaintNow() override;
-    void playPop(const std::string& path) override;
+    /// Ends the current animation, drawing its last step now if that is not on screen yet.
+    void flush();
+
+    /// Flushes the animation, then pauses.
     void pauseMs(int milliseconds) override;
+    void playPop(const std::string& path) override;
     void beep() override;
+    /// Both flush the animation before the box opens.
     bool askOkCancel(const std::string& text, const std::string& title) override;
     void tellOk(const std::string& text, const std::string& title) override;
     void reseedFromClock() override;
@@ -35,7 +54,15 @@ class QtPlatformServices : public PlatformServices {
 
   private:
     void syncView();
+    void drawWindow();
+    void flushWhenIdle();
+    bool windowOnScreen() const;
+    FramePacer::Duration frameInterval() const;
 
+    SteadyPacingClock steadyClock_;
+    FramePacer pacer_;
+    QMetaObject::Connection idleFlush_;
+    bool drawLater_ = false;
     QPointer<QWidget> window_;
     std::function<void()> syncView_;
     SoundPlayer sound_;

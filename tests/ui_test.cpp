@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
+#include <functional>
 
 #include "board_fixture.h"
+#include "fake_pacing_clock.h"
 #include "platform/qt_platform_services.h"
 #include "save/save_store.h"
 #include "temp_folder.h"
@@ -40,14 +43,20 @@ class ScriptedPlatform : public QtPlatformServices {
     std::vector<std::string> told;
 };
 
-/// Counts the paint events a widget receives.
+/// Counts the paint events a widget receives, running `onPaint` at each.
 class PaintCounter : public QObject {
   public:
     bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (onPaint) {
+                onPaint();
+            }
+        }
         return false;
     }
     int paints = 0;
+    std::function<void()> onPaint;
 };
 
 class UiTest : public testing::Test {
@@ -124,15 +133,37 @@ TEST_F(UiTest, PressesMapToTheVisibleCellUnderThePointer) {
     }
 }
 
-TEST_F(UiTest, RepaintNowRedrawsTheBoardEveryTime) {
+TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetween) {
     click(window.newGameButton());
+    FakePacingClock clock;
+    QtPlatformServices paced(clock);
+    paced.setWindow(&window, [this] { window.syncFromModel(); });
     PaintCounter counter;
+    std::vector<std::pair<PacingClock::Duration, bool>> shown;  // when, and whether cell 0 was visible
+    counter.onPaint = [&] { shown.emplace_back(clock.now(), game.board()[0].visible); };
     window.boardView()->installEventFilter(&counter);
-    for (int i = 0; i < 5; ++i) {
-        game.board()[i].visible = !game.board()[i].visible;
-        platform.repaintNow();
+
+    game.board()[0].visible = false;
+    paced.repaintNow();
+    ASSERT_EQ(shown.size(), 1U) << "the first step is drawn at once";
+    EXPECT_FALSE(shown[0].second);
+    for (int i = 0; i < 450; ++i) {  // 90 ms: the last step falls between two frames
+        game.board()[0].visible = !game.board()[0].visible;
+        paced.repaintNow();
     }
-    EXPECT_EQ(counter.paints, 5);
+    const double frame = 1 / window.screen()->refreshRate();
+    const auto frameOf = [&](PacingClock::Duration at) {
+        return static_cast<int>(std::chrono::duration<double>(at).count() / frame);
+    };
+    EXPECT_GE(shown.size(), 2U) << "a burst longer than a frame is drawn on the way";
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_GT(frameOf(shown[i].first), frameOf(shown[i - 1].first)) << "two draws in one frame";
+    }
+
+    const std::size_t drawnBeforeFlush = shown.size();
+    paced.flush();
+    EXPECT_LE(shown.size(), drawnBeforeFlush + 1);
+    EXPECT_EQ(shown.back().second, game.board()[0].visible) << "the last step is on screen";
 }
 
 TEST_F(UiTest, ClickingAPairClearsIt) {
