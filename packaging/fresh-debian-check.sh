@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Runs as root inside a new minimal Debian 12 (see scripts/check-package.sh --fresh-debian): installs the package
+# with only what it declares, checks its files and libraries, starts the game headless, then plays the part of
+# a player under Xvfb with a window manager: close the window, answer both boxes with Return, find the save.
+# Usage: fresh-debian-check.sh PACKAGE.deb APP_ID
+set -euo pipefail
+deb=$1 app_id=$2
+export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+echo "-- apt-get install $deb (declared dependencies only)"
+apt-get update -q
+apt-get install -y -q --no-install-recommends "$deb"
+dpkg-query -W -f='${Package} ${Version} ${Status}\n' zipglow
+
+game=$(dpkg -L zipglow | grep -E '^/usr/(games|bin)/zipglow$')
+echo "-- installed program: $game"
+for file in "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
+    /usr/share/zipglow/pop.wav /usr/share/man/man6/zipglow.6.gz /usr/share/doc/zipglow/copyright; do
+    [[ -f "$file" ]] && echo "present: $file" || fail "missing: $file"
+done
+for size in 16 32 64 128 256; do
+    icon="/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    [[ -f "$icon" ]] && echo "present: $icon" || fail "missing: $icon"
+done
+
+echo "-- libraries of the program and of the Qt plugins it loads"
+plugins=$(find /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms /usr/lib/x86_64-linux-gnu/qt6/plugins/wayland-* \
+    /usr/lib/x86_64-linux-gnu/qt6/plugins/multimedia -name '*.so' 2>/dev/null || true)
+for object in "$game" $plugins; do
+    if ldd "$object" | grep -q 'not found'; then
+        fail "$object: $(ldd "$object" | grep 'not found' | tr -s ' \t\n' ' ')"
+    fi
+done
+echo "checked $(echo "$game" $plugins | wc -w) files"
+
+id player >/dev/null 2>&1 || useradd --create-home --shell /bin/bash player
+as_player() {
+    runuser -u player -- env -i HOME=/home/player USER=player PATH=/usr/local/bin:/usr/bin:/bin:/usr/games "$@"
+}
+echo "-- a login shell of a normal user finds the desktop entry's command"
+runuser -l player -c 'command -v zipglow' || fail "zipglow is not on a normal user's PATH"
+
+echo "-- the game starts headless and stays up until it is stopped"
+status=0
+as_player QT_QPA_PLATFORM=offscreen timeout 5 "$game" || status=$?
+[[ $status -eq 124 ]] && echo "still running after 5 s" || fail "the game ended by itself with status $status"
+rm -rf /home/player/.local/share/zipglow
+
+echo "-- tools for the played check (installed only now, after the checks above)"
+apt-get install -y -q --no-install-recommends xvfb xauth xdotool openbox wmctrl strace >/dev/null
+echo "installed xvfb xauth xdotool openbox wmctrl strace"
+
+echo "-- the game under Xvfb, closed through the window manager as its close button does"
+as_player bash -s "$game" <<'PLAY' || fail "the played check"
+set -u
+game=$1
+export DISPLAY=:42 XDG_RUNTIME_DIR=/tmp/runtime-player
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+Xvfb :42 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+xvfb=$!
+sleep 2
+openbox >/tmp/openbox.log 2>&1 &
+wm=$!
+sleep 2
+strace -f -e trace=%file -o /tmp/zipglow.strace "$game" >/tmp/zipglow.log 2>&1 &
+player=$!
+window=
+for _ in $(seq 40); do
+    window=$(xdotool search --onlyvisible --name '^ZipGlow' 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
+    sleep 0.5
+done
+echo "window: $window \"$(xdotool getwindowname "$window" 2>/dev/null)\""
+sleep 2
+# The close request the title bar's close button sends: on the menu the game asks, then says goodbye.
+wmctrl -i -c "$window"
+sleep 2
+xdotool key Return
+sleep 2
+xdotool key Return
+status=
+for _ in $(seq 20); do
+    if ! kill -0 "$player" 2>/dev/null; then
+        wait "$player"
+        status=$?
+        break
+    fi
+    sleep 0.5
+done
+kill "$wm" "$xvfb" 2>/dev/null
+if [[ -z "$status" ]]; then
+    echo "the game is still running after the close button and two Returns" >&2
+    kill "$player"
+    exit 1
+fi
+echo "the game ended with status $status"
+echo "its output:"
+sed 's/^/  /' /tmp/zipglow.log
+echo "where it looked for its sound:"
+grep 'pop.wav' /tmp/zipglow.strace | grep -v ENOENT | sed 's/^/  /' | head -n 5
+[[ $status -eq 0 ]]
+PLAY
+save=/home/player/.local/share/zipglow/save.dat
+if [[ -f "$save" ]]; then
+    echo "$save: $(wc -l <"$save") lines, first line $(head -n 1 "$save" | tr -d '\r')"
+    [[ $(wc -l <"$save") -eq 101 ]] || fail "$save does not hold 101 lines"
+else
+    fail "no $save after a confirmed quit"
+fi
+if ! grep 'pop.wav' /tmp/zipglow.strace | grep -v ENOENT | grep -q /usr/share/zipglow/pop.wav; then
+    fail "the game did not find /usr/share/zipglow/pop.wav"
+fi
+
+[[ $failures -eq 0 ]] && echo "-- every check inside the new Debian 12 passed"
+exit $((failures != 0))
