@@ -1,12 +1,44 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 #include "frm_zipglow.h"
 #include "game.h"
 #include "platform/qt_platform_services.h"
 #include "save/save_store.h"
 
+namespace {
+
+// What Qt says while it looks for a window system is held back until one has been found.
+std::vector<std::pair<QtMsgType, QString>> heldBack;
+
+// With no display to reach, the platform plugin ends start-up in a fatal error that aborts and may dump
+// core; a player who started the game from a terminal gets one plain line and exit status 1 instead.
+void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        heldBack.emplace_back(type, message);
+        return;
+    }
+    std::fputs(
+        "zipglow: no display could be reached to open the game window (check DISPLAY or WAYLAND_DISPLAY)\n",
+        stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const QtMessageHandler qtHandler = qInstallMessageHandler(startUpMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const auto& [type, message] : heldBack) {
+        qtHandler(type, QMessageLogContext(), message);
+    }
+    heldBack.clear();
     QApplication::setApplicationName(QStringLiteral("zipglow"));
 
     zipglow::QtPlatformServices platform;
