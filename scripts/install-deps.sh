@@ -11,6 +11,8 @@ want=(
 )
 if [[ "${1:-run}" == test ]]; then
     want+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)
+    # The save reader's fuzzer: clang and its libFuzzer runtime.
+    want+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -18,4 +18,6 @@ run_suite() {
 }
 
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A minute of new inputs for the save reader, between the two suites.
+"$root/scripts/fuzz.sh" 60 "$root/build/fuzz"
 run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZIPGLOW_SANITIZE=ON
