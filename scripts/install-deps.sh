@@ -13,6 +13,8 @@ if [[ "${1:-run}" == test ]]; then
     want+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)
     # The save reader's fuzzer: clang and its libFuzzer runtime.
     want+=(clang libclang-rt-14-dev)
+    # The close request that the hostile play sends to the game's window.
+    want+=(libx11-dev)
 fi
 
 missing=()
