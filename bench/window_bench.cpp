@@ -1,0 +1,239 @@
+// The real main window of the game, wired as the program wires it, measured from inside on whatever
+// platform QT_QPA_PLATFORM names (and at whatever QT_SCALE_FACTOR says). Prints one line of figures:
+//
+//   deal_ms       from the press on New Game to the last frame of the deal
+//   frames, fps   frames drawn during the deal, and per second
+//   end_paints    board paints after the handler returned (1 means no frame was drawn twice)
+//   repaint_ms    median cost of one full-window repaint, one per frame as the pacer draws them
+//   burst_ms      the same, repaints back to back
+//   pop_ms        median time from a press on a playable cell to the first frame with that cell hidden
+//
+//   window_bench [deals [clicks [repaints]]]
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/qt_platform_services.h"
+#include "save/save_store.h"
+#include "ui/board_view.h"
+#include "ui/frm_zipglow.h"
+#include "ui/game.h"
+#include "ui/picture_button.h"
+
+namespace zipglow {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return -1;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The game's platform with message boxes answered OK at once and pauses cut short (they pace
+/// nothing measured here, but still end the animation), and a hook after every repaint step.
+class BenchPlatform : public QtPlatformServices {
+  public:
+    void repaintNow() override {
+        QtPlatformServices::repaintNow();
+        if (afterStep) {
+            afterStep();
+        }
+    }
+    void pauseMs(int) override { flush(); }
+    bool askOkCancel(const std::string&, const std::string&) override {
+        flush();
+        return true;
+    }
+    void tellOk(const std::string&, const std::string&) override { flush(); }
+
+    std::function<void()> afterStep;
+};
+
+/// Notes the moment of every paint of the widget it watches.
+class PaintLog : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            times.push_back(Clock::now());
+            if (onPaint) {
+                onPaint();
+            }
+        }
+        return false;
+    }
+    std::vector<Clock::time_point> times;
+    std::function<void()> onPaint;
+};
+
+/// Runs the real event loop, so that it goes idle as it does between two clicks of a player.
+void runEventLoop(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class Bench {
+  public:
+    Bench() {
+        platform_.setWindow(&window_, [this] { window_.syncFromModel(); });
+        game_.startUp();
+        window_.syncFromModel();
+        window_.show();
+        window_.boardView()->installEventFilter(&paints_);
+    }
+
+    bool ready() { return QTest::qWaitForWindowExposed(&window_, 10000); }
+
+    void run(int deals, int clicks, int repaints) {
+        runEventLoop(300);
+        for (int deal = 0; deal < deals; ++deal) {
+            measureDeal();
+        }
+        for (int click = 0; click < clicks; ++click) {
+            measureClick();
+        }
+        toGameScreen();
+        for (int repaint = 0; repaint < repaints; ++repaint) {
+            repaintMs_.push_back(timeOneRepaint());
+            runEventLoop(frameMs());
+        }
+        for (int repaint = 0; repaint < repaints; ++repaint) {
+            burstMs_.push_back(timeOneRepaint());
+        }
+        std::printf(
+            "platform=%s scale=%.2g refresh_hz=%.1f deal_ms=%.1f frames=%.0f fps=%.1f end_paints=%.0f "
+            "repaint_ms=%.3f burst_ms=%.3f pop_ms=%.3f\n",
+            qPrintable(QGuiApplication::platformName()), window_.devicePixelRatioF(),
+            window_.screen()->refreshRate(), median(dealMs_), median(frames_), median(fps_),
+            median(endPaints_), median(repaintMs_), median(burstMs_), median(popMs_));
+    }
+
+  private:
+    int frameMs() const { return static_cast<int>(1000 / window_.screen()->refreshRate()) + 1; }
+
+    void toMenu() {
+        if (!window_.newGameButton()->isVisible()) {
+            window_.close();  // from the game screen, back to the menu
+            runEventLoop(50);
+        }
+    }
+
+    void toGameScreen() {
+        if (!window_.boardView()->isVisible()) {
+            QTest::mouseClick(window_.newGameButton(), Qt::LeftButton);
+            runEventLoop(200);
+        }
+    }
+
+    void measureDeal() {
+        toMenu();
+        paints_.times.clear();
+        const Clock::time_point pressed = Clock::now();
+        QTest::mouseClick(window_.newGameButton(), Qt::LeftButton);
+        const std::size_t duringHandler = paints_.times.size();
+        runEventLoop(200);
+        if (paints_.times.size() < 2) {
+            return;
+        }
+        const Clock::time_point first = paints_.times.front();
+        const Clock::time_point last = paints_.times.back();
+        dealMs_.push_back(msBetween(pressed, last));
+        frames_.push_back(static_cast<double>(paints_.times.size()));
+        fps_.push_back(static_cast<double>(paints_.times.size() - 1) * 1000 / msBetween(first, last));
+        endPaints_.push_back(static_cast<double>(paints_.times.size() - duringHandler));
+    }
+
+    void measureClick() {
+        toGameScreen();
+        const int index = playableCell();
+        if (index < 0) {
+            toMenu();
+            return;
+        }
+        const Cell& cell = game_.board()[index];
+        const QPoint at(static_cast<int>(cell.left) + kCellSize / 2,
+                        static_cast<int>(cell.top) + kCellSize / 2);
+        bool hiddenDrawn = false;
+        std::optional<Clock::time_point> popped;
+        paints_.onPaint = [&] { hiddenDrawn = hiddenDrawn || !game_.board()[index].visible; };
+        platform_.afterStep = [&] {
+            if (hiddenDrawn && !popped) {
+                popped = Clock::now();
+            }
+        };
+        const Clock::time_point pressed = Clock::now();
+        QTest::mousePress(window_.boardView(), Qt::LeftButton, {}, at);
+        paints_.onPaint = nullptr;
+        platform_.afterStep = nullptr;
+        QTest::mouseRelease(window_.boardView(), Qt::LeftButton, {}, at);
+        if (popped) {
+            popMs_.push_back(msBetween(pressed, *popped));
+        }
+        runEventLoop(100);
+    }
+
+    int playableCell() {
+        const Rules rules(game_.board(), game_.state(), scratchPanel_, platform_);
+        for (int index = kCellCount - 1; index >= 0; --index) {
+            if (game_.board()[index].visible && !rules.isAlone(index)) {
+                return index;
+            }
+        }
+        return -1;
+    }
+
+    double timeOneRepaint() {
+        Cell& corner = game_.board()[0];
+        corner.visible = !corner.visible;
+        window_.syncFromModel();
+        const Clock::time_point start = Clock::now();
+        window_.repaint();
+        return msBetween(start, Clock::now());
+    }
+
+    QTemporaryDir folder_;
+    BenchPlatform platform_;
+    SaveStore store_{(folder_.path() + "/program").toStdString(), (folder_.path() + "/user").toStdString()};
+    Game game_{platform_, store_};
+    FrmZipGlow window_{game_};
+    PaintLog paints_;
+    ScorePanel scratchPanel_;
+    std::vector<double> dealMs_, frames_, fps_, endPaints_, repaintMs_, burstMs_, popMs_;
+};
+
+}  // namespace
+}  // namespace zipglow
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int deals = argc > 1 ? std::atoi(argv[1]) : 3;
+    const int clicks = argc > 2 ? std::atoi(argv[2]) : 10;
+    const int repaints = argc > 3 ? std::atoi(argv[3]) : 60;
+    zipglow::Bench bench;
+    if (!bench.ready()) {
+        std::fprintf(stderr, "window_bench: the window was never exposed\n");
+        return 1;
+    }
+    bench.run(deals, clicks, repaints);
+    return 0;
+}
