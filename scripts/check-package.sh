@@ -93,6 +93,8 @@ lintian --info --pedantic --fail-on error,warning "$deb" || fail "lintian report
 if $fresh; then
     mirror=$(apt-get indextargets --format '$(SITE)' 'Codename: bookworm' 'Created-By: Packages' | head -n 1)
     chroot_dir=$(mktemp -d /tmp/zipglow-debian.XXXXXX)
+    # mktemp makes it 700; as the new system's root folder it must let every user in.
+    chmod 755 "$chroot_dir"
     echo "== debootstrap bookworm from $mirror into $chroot_dir"
     debootstrap --variant=minbase bookworm "$chroot_dir" "$mirror" >"$work/debootstrap.log" 2>&1 ||
         { tail -n 20 "$work/debootstrap.log"; exit 1; }
