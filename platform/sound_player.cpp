@@ -14,7 +14,7 @@ constexpr int kVoiceCount = 4;
 class Voices : public QObject {
   public:
     void play(const QString& path) {
-        if (path != loadedPath_) {
+        if (voices_[0] == nullptr || path != loadedPath_) {
             load(path);
         }
         QSoundEffect* voice = voices_[next_];
