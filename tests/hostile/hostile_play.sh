@@ -13,7 +13,8 @@ game=
 cleanup() {
     local pid
     for pid in $game $xvfb; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
 }
