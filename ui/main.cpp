@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,13 @@ void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString& me
     std::_Exit(EXIT_FAILURE);
 }
 
+// A copy installed for the whole system keeps its save in the player's own folder, even when it is run
+// by someone who could write into the system's program folder; any other copy keeps it beside itself.
+std::string saveFolder(const zipglow::QtPlatformServices& platform) {
+    const std::string programFolder = platform.programFolder();
+    return programFolder == ZIPGLOW_INSTALLED_BINDIR ? platform.userDataFolder() : programFolder;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -40,9 +48,11 @@ int main(int argc, char* argv[]) {
     }
     heldBack.clear();
     QApplication::setApplicationName(QStringLiteral("zipglow"));
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mossfen.ZipGlow"));
 
     zipglow::QtPlatformServices platform;
-    zipglow::SaveStore store(platform.programFolder(), platform.userDataFolder());
+    zipglow::SaveStore store(saveFolder(platform), platform.userDataFolder());
     zipglow::Game game(platform, store);
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
