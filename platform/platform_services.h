@@ -10,11 +10,13 @@ class PlatformServices {
   public:
     virtual ~PlatformServices() = default;
 
-    /// Redraws the window and every control now, showing every change made so far; handles no input.
+    /// One step of an animation: every change made so far is on screen by the next display frame, and
+    /// each call stands for the same slice of time wherever it runs. Handles no input.
     virtual void repaintNow() = 0;
     /// Starts the sound file at `path` and returns at once; a missing or unreadable file stays silent.
     virtual void playPop(const std::string& path) = 0;
-    /// Blocks the event thread for `milliseconds`, handling no input and drawing nothing.
+    /// Puts the animation so far on screen, then blocks the event thread for `milliseconds`, handling no
+    /// input and drawing nothing more.
     virtual void pauseMs(int milliseconds) = 0;
     /// The system's default beep.
     virtual void beep() = 0;

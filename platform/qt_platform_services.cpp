@@ -107,6 +107,10 @@ void QtPlatformServices::playPop(const std::string& path) {
     sound_.play(QString::fromStdString(path));
 }
 
+void QtPlatformServices::prepareSound(const std::string& path) {
+    sound_.prepare(QString::fromStdString(path));
+}
+
 void QtPlatformServices::pauseMs(int milliseconds) {
     flush();
     // A plain sleep: the event loop does not run, so no input is handled and nothing is drawn.

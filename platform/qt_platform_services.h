@@ -42,6 +42,8 @@ class QtPlatformServices : public PlatformServices {
     /// Flushes the animation, then pauses.
     void pauseMs(int milliseconds) override;
     void playPop(const std::string& path) override;
+    /// Loads the sound machinery and the pop at `path` in the background, so the first pop is not late.
+    void prepareSound(const std::string& path);
     void beep() override;
     /// Both flush the animation before the box opens.
     bool askOkCancel(const std::string& text, const std::string& title) override;

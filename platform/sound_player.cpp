@@ -1,52 +1,65 @@
 #include "sound_player.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 
-#include <array>
+#include <memory>
+
+#include "sound_voices.h"
 
 namespace zipglow {
 namespace {
 
-// Pops follow each other faster than one lasts; a few voices let them overlap instead of cutting off.
-constexpr int kVoiceCount = 4;
+using CreateVoices = SoundVoices* (*)();
 
-class Voices : public QObject {
+/// Lives on the sound thread: loads the sound module at the first pop and hands every pop to its voices.
+class Worker : public QObject {
   public:
-    void play(const QString& path) {
-        if (voices_[0] == nullptr || path != loadedPath_) {
-            load(path);
+    void prepare(const QString& path) {
+        if (!loaded_) {
+            load();
         }
-        QSoundEffect* voice = voices_[next_];
-        next_ = (next_ + 1) % kVoiceCount;
-        if (voice->status() != QSoundEffect::Error) {
-            voice->play();
+        if (voices_) {
+            voices_->prepare(path);
+        }
+    }
+
+    void play(const QString& path) {
+        if (!loaded_) {
+            load();
+        }
+        if (voices_) {
+            voices_->play(path);
         }
     }
 
   private:
-    void load(const QString& path) {
-        loadedPath_ = path;
-        for (QSoundEffect*& voice : voices_) {
-            delete voice;
-            voice = new QSoundEffect(this);
-            voice->setSource(QUrl::fromLocalFile(path));
+    void load() {
+        loaded_ = true;
+        // Beside the program in a build folder; where it is installed otherwise.
+        const QString candidates[] = {
+            QCoreApplication::applicationDirPath() + QStringLiteral("/zipglow_sound"),
+            QStringLiteral(ZIPGLOW_SOUND_MODULE_DIR "/zipglow_sound"),
+        };
+        for (const QString& candidate : candidates) {
+            // The library stays loaded when `module` goes: the voices' code lives in it.
+            QLibrary module(candidate);
+            if (const auto create =
+                    reinterpret_cast<CreateVoices>(module.resolve("zipglowCreateSoundVoices"))) {
+                voices_.reset(create());
+                return;
+            }
         }
     }
 
-    QString loadedPath_;
-    std::array<QSoundEffect*, kVoiceCount> voices_{};
-    int next_ = 0;
+    bool loaded_ = false;
+    std::unique_ptr<SoundVoices> voices_;
 };
 
 }  // namespace
 
 SoundPlayer::SoundPlayer() {
     thread_.setObjectName(QStringLiteral("sound"));
-    voices_ = new Voices;
-    voices_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, voices_, &QObject::deleteLater);
-    thread_.start();
 }
 
 SoundPlayer::~SoundPlayer() {
@@ -54,10 +67,29 @@ SoundPlayer::~SoundPlayer() {
     thread_.wait();
 }
 
-void SoundPlayer::play(const QString& path) {
-    auto* voices = static_cast<Voices*>(voices_);
+void SoundPlayer::start() {
+    worker_ = new Worker;
+    worker_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_.start();
+}
+
+void SoundPlayer::prepare(const QString& path) {
+    if (!worker_) {
+        start();
+    }
+    auto* worker = static_cast<Worker*>(worker_);
     QMetaObject::invokeMethod(
-        voices, [voices, path] { voices->play(path); }, Qt::QueuedConnection);
+        worker, [worker, path] { worker->prepare(path); }, Qt::QueuedConnection);
+}
+
+void SoundPlayer::play(const QString& path) {
+    if (!worker_) {
+        start();
+    }
+    auto* worker = static_cast<Worker*>(worker_);
+    QMetaObject::invokeMethod(
+        worker, [worker, path] { worker->play(path); }, Qt::QueuedConnection);
 }
 
 }  // namespace zipglow

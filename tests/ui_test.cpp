@@ -24,8 +24,15 @@ namespace zipglow {
 namespace {
 
 /// The real window services, with dialogs answered from a script and no waiting or sound.
+/// A clock that moves only when slept on, so the paced animations in these tests take no real time.
+FakePacingClock& instantClock() {
+    static FakePacingClock clock;
+    return clock;
+}
+
 class ScriptedPlatform : public QtPlatformServices {
   public:
+    ScriptedPlatform() : QtPlatformServices(instantClock()) {}
     bool askOkCancel(const std::string& text, const std::string&) override {
         asked.push_back(text);
         const bool answer = answers.empty() || answers.front();

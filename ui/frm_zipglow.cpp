@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QScreen>
 
 #include <algorithm>
@@ -34,11 +35,25 @@ QPoint initialClientPosition() {
     return {x, y};
 }
 
+// The sizes of the icon that a title bar and a task bar show; the larger pictures in the file are left
+// undecoded, so that start-up does not inflate them for nothing.
+QIcon titleBarIcon() {
+    QIcon icon;
+    QImageReader reader(QStringLiteral(":/pictures/icon.ico"));
+    for (int image = 0; image < reader.imageCount(); ++image) {
+        reader.jumpToImage(image);
+        if (reader.size().width() <= 64) {
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+    }
+    return icon;
+}
+
 }  // namespace
 
 FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
     setWindowTitle(QStringLiteral("ZipGlow(PC版 by Mossfen）"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
+    setWindowIcon(titleBarIcon());
     // A fixed frame with the close button only: no minimise, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -60,9 +75,6 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
     creditsButton_->setGeometry(64, 296, 193, 57);
     board_ = new BoardView(game_.board(), this);
     board_->move(0, 120);
-    panel_ = new ScorePanelView(this);
-    panel_->setGeometry(0, 0, 329, 121);
-    credits_ = new CreditsWindow([this] { game_.creditsClosed(); });
 
     connect(newGame_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickNewGame(); }); });
     connect(resume_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickResume(); }); });
@@ -90,13 +102,24 @@ void FrmZipGlow::syncFromModel() {
     resume_->setVisible(screen.resumeButton);
     creditsButton_->setVisible(screen.creditsButton);
     board_->setVisible(screen.board);
-    panel_->setVisible(screen.scorePanel);
-    panel_->display(game_.panel());
+    // The panel and the credits window are built when first shown: their fonts would otherwise be
+    // looked up, and the CJK faces loaded, before the menu (which has no text) is drawn.
+    if (screen.scorePanel && !panel_) {
+        panel_ = new ScorePanelView(this);
+        panel_->setGeometry(0, 0, 329, 121);
+    }
+    if (panel_) {
+        panel_->setVisible(screen.scorePanel);
+        panel_->display(game_.panel());
+    }
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
     board_->update();
+    if (screen.creditsWindow && !credits_) {
+        credits_ = new CreditsWindow([this] { game_.creditsClosed(); });
+    }
     if (screen.creditsWindow && !credits_->isVisible()) {
         credits_->open();
-    } else if (!screen.creditsWindow && credits_->isVisible()) {
+    } else if (!screen.creditsWindow && credits_ && credits_->isVisible()) {
         credits_->hide();
     }
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,5 +62,8 @@ int main(int argc, char* argv[]) {
     game.startUp();
     window.syncFromModel();
     window.show();
+    // Once the menu is up, the sound is made ready on its own thread before anything can pop.
+    constexpr int kSoundWarmUpDelayMs = 250;
+    QTimer::singleShot(kSoundWarmUpDelayMs, [&] { platform.prepareSound(game.state().popSound); });
     return QApplication::exec();
 }
