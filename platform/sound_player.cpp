@@ -12,25 +12,15 @@ namespace {
 
 using CreateVoices = SoundVoices* (*)();
 
-/// Lives on the sound thread: loads the sound module at the first pop and hands every pop to its voices.
+/// Lives on the sound thread: loads the sound module when first asked and hands every pop to its voices.
 class Worker : public QObject {
   public:
-    void prepare(const QString& path) {
+    /// The voices, or null when the module could not be loaded; it is looked for once.
+    SoundVoices* voices() {
         if (!loaded_) {
             load();
         }
-        if (voices_) {
-            voices_->prepare(path);
-        }
-    }
-
-    void play(const QString& path) {
-        if (!loaded_) {
-            load();
-        }
-        if (voices_) {
-            voices_->play(path);
-        }
+        return voices_.get();
     }
 
   private:
@@ -75,21 +65,26 @@ void SoundPlayer::start() {
 }
 
 void SoundPlayer::prepare(const QString& path) {
-    if (!worker_) {
-        start();
-    }
-    auto* worker = static_cast<Worker*>(worker_);
-    QMetaObject::invokeMethod(
-        worker, [worker, path] { worker->prepare(path); }, Qt::QueuedConnection);
+    onSoundThread([path](SoundVoices& voices) { voices.prepare(path); });
 }
 
 void SoundPlayer::play(const QString& path) {
+    onSoundThread([path](SoundVoices& voices) { voices.play(path); });
+}
+
+void SoundPlayer::onSoundThread(std::function<void(SoundVoices&)> task) {
     if (!worker_) {
         start();
     }
     auto* worker = static_cast<Worker*>(worker_);
     QMetaObject::invokeMethod(
-        worker, [worker, path] { worker->play(path); }, Qt::QueuedConnection);
+        worker,
+        [worker, task = std::move(task)] {
+            if (SoundVoices* voices = worker->voices()) {
+                task(*voices);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace zipglow

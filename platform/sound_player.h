@@ -3,9 +3,13 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 class QObject;
 
 namespace zipglow {
+
+class SoundVoices;
 
 /// Plays one short sound file asynchronously on a thread of its own, so that pops keep sounding while
 /// the event thread is busy drawing an animation. The thread starts, and the sound module (Qt Multimedia)
@@ -25,6 +29,8 @@ class SoundPlayer {
 
   private:
     void start();
+    /// Runs `task` with the voices on the sound thread, starting it and loading the module when needed.
+    void onSoundThread(std::function<void(SoundVoices&)> task);
 
     QThread thread_;
     /// Lives on `thread_` once started, and owns the voices.

@@ -7,6 +7,7 @@
 #include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
+#include "program_runs.h"
 #include "save/save_format.h"
 #include "save/save_store.h"
 #include "temp_folder.h"
@@ -299,13 +300,7 @@ namespace {
 class SaveAndRestoreTest : public testing::Test {
   protected:
     /// A new start of the program over the same folders.
-    Game& restart() {
-        platform.clear();
-        stores.push_back(std::make_unique<SaveStore>(platform.folder, platform.userFolder));
-        games.push_back(std::make_unique<Game>(platform, *stores.back()));
-        games.back()->startUp();
-        return *games.back();
-    }
+    Game& restart() { return runs.restart(); }
 
     /// Back to the menu if need be, then a confirmed quit; true when the program may end.
     bool quit(Game& game) {
@@ -318,8 +313,7 @@ class SaveAndRestoreTest : public testing::Test {
 
     TempFolder folder;
     FakePlatform platform = platformIn(folder);
-    std::vector<std::unique_ptr<SaveStore>> stores;
-    std::vector<std::unique_ptr<Game>> games;
+    ProgramRuns runs{platform};
 };
 
 TEST_F(SaveAndRestoreTest, AQuitGameComesBackBehindContinue) {

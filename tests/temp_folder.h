@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zipglow {
 
@@ -20,5 +21,7 @@ class TempFolder {
 
 void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);
+/// The names in `folder`, sorted.
+std::vector<std::string> namesIn(const std::string& folder);
 
 }  // namespace zipglow

@@ -25,6 +25,7 @@
 
 #include "board_fixture.h"
 #include "fake_platform.h"
+#include "program_runs.h"
 #include "save/save_format.h"
 #include "save/save_store.h"
 #include "temp_folder.h"
@@ -92,15 +93,6 @@ std::string oldSave() {
     return saveText(game, board);
 }
 
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class SaveFolderTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -115,18 +107,11 @@ class SaveFolderTest : public testing::Test {
     }
 
     /// A new start of the program over the same folders.
-    Game& restart() {
-        platform.clear();
-        stores.push_back(std::make_unique<SaveStore>(platform.folder, platform.userFolder));
-        games.push_back(std::make_unique<Game>(platform, *stores.back()));
-        games.back()->startUp();
-        return *games.back();
-    }
+    Game& restart() { return runs.restart(); }
 
     TempFolder temp;
     FakePlatform platform;
-    std::vector<std::unique_ptr<SaveStore>> stores;
-    std::vector<std::unique_ptr<Game>> games;
+    ProgramRuns runs{platform};
 };
 
 // Fills the file system under `folder` with data until it takes no more.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "fake_platform.h"
+#include "save/save_store.h"
+#include "ui/game.h"
+
+namespace zipglow {
+
+/// Successive starts of the program over the platform's folders, each with a save store and a game of
+/// its own, as quitting and starting again would give; earlier games stay alive for comparison.
+class ProgramRuns {
+  public:
+    explicit ProgramRuns(FakePlatform& platform) : platform_(platform) {}
+
+    /// A new start: clears the platform's record, then loads whatever the folders hold.
+    Game& restart() {
+        platform_.clear();
+        stores_.push_back(std::make_unique<SaveStore>(platform_.folder, platform_.userFolder));
+        games_.push_back(std::make_unique<Game>(platform_, *stores_.back()));
+        games_.back()->startUp();
+        return *games_.back();
+    }
+
+  private:
+    FakePlatform& platform_;
+    std::vector<std::unique_ptr<SaveStore>> stores_;
+    std::vector<std::unique_ptr<Game>> games_;
+};
+
+}  // namespace zipglow
