@@ -27,13 +27,10 @@ BoardPicture withBottomRows(const std::string& row8, const std::string& row9) {
     return picture;
 }
 
-/// A platform whose program folder and per-user folder lie in `folder`; only the program folder exists.
-FakePlatform platformIn(const TempFolder& folder) {
-    FakePlatform platform;
-    platform.folder = folder / "program";
-    platform.userFolder = folder / "user";
-    std::filesystem::create_directory(platform.folder);
-    platform.randomSequence = {0.1, 0.1, 0.3, 0.5, 0.5, 0.7, 0.9};  // pairs in every row
+/// A platform over folders in `folder` whose deals leave pairs in every row, so a dealt board is playable.
+FakePlatform playablePlatformIn(const TempFolder& folder) {
+    FakePlatform platform = platformIn(folder);
+    platform.randomSequence = {0.1, 0.1, 0.3, 0.5, 0.5, 0.7, 0.9};
     return platform;
 }
 
@@ -63,14 +60,14 @@ class GameTest : public testing::Test {
     }
 
     TempFolder folder;
-    FakePlatform platform = platformIn(folder);
+    FakePlatform platform = playablePlatformIn(folder);
     SaveStore store{platform.folder, platform.userFolder};
     Game game{platform, store};
 };
 
 TEST(GameStartTest, WithoutASaveDealsAtStageZeroThenStartsAtStageOne) {
     TempFolder folder;
-    FakePlatform platform = platformIn(folder);
+    FakePlatform platform = playablePlatformIn(folder);
     SaveStore store(platform.folder, platform.userFolder);
     Game game(platform, store);
     game.startUp();
@@ -92,7 +89,7 @@ TEST(GameStartTest, WithoutASaveDealsAtStageZeroThenStartsAtStageOne) {
 
 TEST(GameStartTest, PopSoundBesideTheProgramComesFirstThenTheInstalledOne) {
     TempFolder folder;
-    FakePlatform platform = platformIn(folder);
+    FakePlatform platform = playablePlatformIn(folder);
     platform.installedData = "/usr/share/zipglow";
     SaveStore store(platform.folder, platform.userFolder);
     Game installed(platform, store);
@@ -312,7 +309,7 @@ class SaveAndRestoreTest : public testing::Test {
     }
 
     TempFolder folder;
-    FakePlatform platform = platformIn(folder);
+    FakePlatform platform = playablePlatformIn(folder);
     ProgramRuns runs{platform};
 };
 

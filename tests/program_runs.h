@@ -1,13 +1,24 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "fake_platform.h"
 #include "save/save_store.h"
+#include "temp_folder.h"
 #include "ui/game.h"
 
 namespace zipglow {
+
+/// A platform whose program folder and per-user folder lie in `folder`; only the program folder exists.
+inline FakePlatform platformIn(const TempFolder& folder) {
+    FakePlatform platform;
+    platform.folder = folder / "program";
+    platform.userFolder = folder / "user";
+    std::filesystem::create_directory(platform.folder);
+    return platform;
+}
 
 /// Successive starts of the program over the platform's folders, each with a save store and a game of
 /// its own, as quitting and starting again would give; earlier games stay alive for comparison.

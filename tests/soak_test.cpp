@@ -16,6 +16,7 @@
 #include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
+#include "program_runs.h"
 #include "save/save_format.h"
 #include "save/save_store.h"
 #include "temp_folder.h"
@@ -164,14 +165,6 @@ std::string describe(const Board& board) {
         text << row << '\n';
     }
     return text.str();
-}
-
-FakePlatform platformIn(const TempFolder& folder) {
-    FakePlatform platform;
-    platform.folder = folder / "program";
-    platform.userFolder = folder / "user";
-    std::filesystem::create_directory(platform.folder);
-    return platform;
 }
 
 /// One player with a seed of their own, playing game after game and checking every move.

@@ -101,9 +101,7 @@ class SaveFolderTest : public testing::Test {
             GTEST_SKIP() << "no mounts of this test's own here (" << why << "); the disk-full and read-only "
                          << "cases of save_store_test cover the same paths";
         }
-        platform.folder = temp / "program";
-        platform.userFolder = temp / "user";
-        fs::create_directory(platform.folder);
+        platform = platformIn(temp);
     }
 
     /// A new start of the program over the same folders.
