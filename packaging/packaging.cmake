@@ -52,10 +52,13 @@ install(FILES ${ZIPGLOW_PACKAGING_DIR}/copyright ${ZIPGLOW_PACKAGING_BUILD_DIR}/
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zipglow)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR Mossfen)
-# Debian wants an e-mail address beside the maintainer's name; this one is a placeholder until a real one is
-# chosen (it is also in packaging/changelog).
-set(CPACK_PACKAGE_CONTACT "Mossfen <mossfen@example.org>")
+set(CPACK_PACKAGE_VENDOR "ZipGlow developers")
+# The same maintainer signs packaging/changelog; scripts/check-package.sh checks that the two agree.
+set(CPACK_PACKAGE_CONTACT "ZipGlow developers <zipglow@mossfen.github.io>")
+# The licence for the generators that show or record one; a Debian package states it in
+# /usr/share/doc/zipglow/copyright (packaging/copyright).
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
