@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks a built zipglow .deb: the desktop entry and the AppStream metainfo validate, lintian finds no error
-# and no warning, the icons are the images of assets/icon.ico, and the versions in the package, the metainfo
-# and the changelog agree. With --fresh-debian it also installs the package into a new minimal Debian 12
-# (debootstrap, from the Debian mirror apt uses here) and starts the installed game there as a normal user
-# under Xvfb, quits it through the window's close button and looks for the save in the per-user folder.
+# and no warning, the icons are the images of assets/icon.ico, the versions in the package, the metainfo and
+# the changelog agree, and the changelog is signed by the package's maintainer. With --fresh-debian it also
+# installs the package into a new minimal Debian 12 (debootstrap, from the Debian mirror apt uses here) and
+# starts the installed game there as a normal user under Xvfb, quits it through the window's close button and
+# looks for the save in the per-user folder.
 # Usage: scripts/check-package.sh [--fresh-debian] zipglow_<version>_<arch>.deb      Run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -85,6 +86,10 @@ metainfo_version=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | 
 changelog_version=$(zcat "$tree/usr/share/doc/zipglow/changelog.gz" | head -n 1 | sed -n 's/^zipglow (\([^)]*\)).*/\1/p')
 [[ "$changelog_version" == "$version" ]] ||
     fail "packaging/changelog starts at $changelog_version, the package is $version: add an entry"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+changelog_maintainer=$(zcat "$tree/usr/share/doc/zipglow/changelog.gz" | sed -n 's/^ -- \(.*>\)  .*/\1/p' | head -n 1)
+[[ "$changelog_maintainer" == "$maintainer" ]] ||
+    fail "packaging/changelog is signed by $changelog_maintainer, the package's maintainer is $maintainer"
 
 echo "== lintian"
 lintian --info --pedantic --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"

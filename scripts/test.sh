@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build, and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that every file states its licence (reuse lint), then builds and runs
+# every test twice: a normal build, and one with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
+
+# Every file states its copyright and licence, in an SPDX header or in .reuse/dep5.
+if ! lint=$(cd "$root" && LC_ALL=C reuse lint); then
+    echo "$lint"
+    echo "reuse lint failed: give each file listed above an SPDX header (scripts/add-licence-headers.sh" \
+        "adds them) or, for a file that cannot carry one, an entry in .reuse/dep5" >&2
+    exit 1
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
