@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+
 # SPDX-FileCopyrightText: 2026 ZipGlow developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -32,17 +33,20 @@ lacking=$({ reuse lint || true; } | awk '
 
 recognised=()  # reuse knows their comment syntax from the name
 hash_style=()  # '#' comments, under a name reuse does not know
+xml_style=()   # Qt's XML files, under names reuse does not know
 metainfo=()
 unknown=()
 while IFS= read -r file; do
     [[ -z "$file" ]] && continue
     case "$file" in
         *.metainfo.xml) metainfo+=("$file") ;;
-        *.h | *.cpp | CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.md | *.xml | .gitignore | */.gitignore)
-            recognised+=("$file") ;;
+        *.h | *.cpp | CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.md | *.xml | .gitignore | \
+            */.gitignore) recognised+=("$file") ;;
+        *.qrc | *.ui) xml_style+=("$file") ;;
         *.desktop | .clang-format | */.clang-format | *.dict) hash_style+=("$file") ;;
         *)
-            if [[ "$file" != *.* && $(head -c 2 "$file") == '#!' ]]; then
+            name=${file##*/}
+            if [[ "$name" != *.* && $(head -c 2 "$file") == '#!' ]]; then
                 hash_style+=("$file")
             else
                 unknown+=("$file")
@@ -53,6 +57,7 @@ done <<<"$lacking"
 
 annotate GPL-3.0-or-later "" "${recognised[@]}"
 annotate GPL-3.0-or-later python "${hash_style[@]}"
+annotate GPL-3.0-or-later html "${xml_style[@]}"
 annotate CC0-1.0 "" "${metainfo[@]}"
 
 if [[ ${#unknown[@]} -gt 0 ]]; then
