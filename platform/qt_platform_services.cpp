@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -150,9 +152,14 @@ std::string QtPlatformServices::userDataFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
-std::string QtPlatformServices::locateDataFile(const std::string& name) const {
-    return QStandardPaths::locate(QStandardPaths::AppDataLocation, QString::fromStdString(name))
-        .toStdString();
+std::string QtPlatformServices::dataFilePath(const std::string& name) const {
+    const QString fileName = QString::fromStdString(name);
+    const QString besideProgram = QDir(QString::fromStdString(programFolder())).filePath(fileName);
+    if (QFileInfo::exists(besideProgram)) {
+        return besideProgram.toStdString();
+    }
+    const QString installed = QStandardPaths::locate(QStandardPaths::AppDataLocation, fileName);
+    return (installed.isEmpty() ? besideProgram : installed).toStdString();
 }
 
 }  // namespace zipglow

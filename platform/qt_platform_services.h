@@ -52,7 +52,7 @@ class QtPlatformServices : public PlatformServices {
     double randomUnit() override;
     std::string programFolder() const override;
     std::string userDataFolder() const override;
-    std::string locateDataFile(const std::string& name) const override;
+    std::string dataFilePath(const std::string& name) const override;
 
   private:
     void syncView();

@@ -109,6 +109,17 @@ TEST_F(SaveStoreTest, FallsBackToTheUserFolderWhenTheProgramFolderTakesNoFiles) 
     }
 }
 
+TEST_F(SaveStoreTest, AnInstalledCopySavesForThePlayerEvenWhereItCouldWriteBesideItself) {
+    writeFile(program + "/save.dat", saveScoring(1));
+    SaveStore store(program, user, program);
+    EXPECT_EQ(store.writePath(), user + "/save.dat");
+    EXPECT_EQ(store.load().status, SaveReadStatus::NoSave) << "a save beside a shared copy is no player's";
+    ASSERT_EQ(store.write(saveScoring(2)), std::nullopt);
+    EXPECT_EQ(highScoreRead(store), 2);
+    EXPECT_EQ(readFile(program + "/save.dat"), saveScoring(1));
+    EXPECT_EQ(namesIn(program), std::vector<std::string>{"save.dat"});
+}
+
 TEST_F(SaveStoreTest, ReadsTheProgramFoldersSaveFirstAndTheUserFoldersOtherwise) {
     fs::create_directories(user);
     writeFile(user + "/save.dat", saveScoring(2));

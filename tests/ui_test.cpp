@@ -1,18 +1,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 #include "board_fixture.h"
 #include "fake_pacing_clock.h"
+#include "memory_save_slot.h"
 #include "platform/qt_platform_services.h"
-#include "save/save_store.h"
 #include "temp_folder.h"
 #include "ui/board_view.h"
 #include "ui/credits_window.h"
@@ -82,9 +84,8 @@ class UiTest : public testing::Test {
 
     QColor boardPixel(QPoint at) { return window.boardView()->grab().toImage().pixelColor(at); }
 
-    TempFolder folder;
     ScriptedPlatform platform;
-    SaveStore store{folder / "program", folder / "user"};
+    MemorySaveSlot store;
     Game game{platform, store};
     FrmZipGlow window{game};
 };
@@ -212,6 +213,56 @@ TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.boardView()->isVisible());
     EXPECT_TRUE(window.resumeButton()->isVisible());
+}
+
+/// The real services run from a program folder of the test's choosing.
+class PlatformInFolder : public QtPlatformServices {
+  public:
+    explicit PlatformInFolder(std::string folder) : folder_(std::move(folder)) {}
+    std::string programFolder() const override { return folder_; }
+
+  private:
+    std::string folder_;
+};
+
+TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgramAnyway) {
+    TempFolder temp;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(temp / "share"));
+    const std::string installed =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    const std::string program = temp / "program";
+    PlatformInFolder platform(program);
+    struct Case {
+        const char* name;
+        bool besideProgram, inInstalledFolder;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"nowhere", false, false, program + "/pop.wav"},
+        {"installed_only", false, true, installed + "/pop.wav"},
+        {"both", true, true, program + "/pop.wav"},
+        {"beside_only", true, false, program + "/pop.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(program);
+        std::filesystem::remove_all(installed);
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(installed);
+        if (c.besideProgram) {
+            writeFile(program + "/pop.wav", "RIFF");
+        }
+        if (c.inInstalledFolder) {
+            writeFile(installed + "/pop.wav", "RIFF");
+        }
+        EXPECT_EQ(platform.dataFilePath("pop.wav"), c.found);
+    }
+    if (dataHome.isNull()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", dataHome);
+    }
 }
 
 }  // namespace

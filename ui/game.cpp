@@ -1,11 +1,9 @@
 #include "game.h"
 
-#include <filesystem>
-
 #include "board/scoring.h"
 #include "platform/platform_services.h"
 #include "save/save_format.h"
-#include "save/save_store.h"
+#include "save/save_slot.h"
 
 namespace zipglow {
 namespace {
@@ -23,11 +21,11 @@ constexpr Rgb kWonFlash = rgb(255, 255, 0);
 
 }  // namespace
 
-Game::Game(PlatformServices& platform, SaveStore& store)
+Game::Game(PlatformServices& platform, SaveSlot& store)
     : platform_(platform), store_(store), rules_(board_, state_, panel_, platform) {}
 
 void Game::startUp() {
-    state_.popSound = popSoundPath();
+    state_.popSound = platform_.dataFilePath(kPopSoundFile);
     board_.createCells();
     loadGame();
     if (state_.stage < 2) {
@@ -35,17 +33,6 @@ void Game::startUp() {
     }
     state_.stageTarget = getTargetScore(state_.stage);
     initMenu();
-}
-
-std::string Game::popSoundPath() const {
-    // Beside the program first, as a player who unpacked the game expects; then the installed copy.
-    const std::string besideProgram = joinProgramPath(platform_.programFolder(), kPopSoundFile);
-    std::error_code ignored;
-    if (std::filesystem::exists(besideProgram, ignored)) {
-        return besideProgram;
-    }
-    const std::string installed = platform_.locateDataFile(kPopSoundFile);
-    return installed.empty() ? besideProgram : installed;
 }
 
 void Game::loadGame() {

@@ -9,14 +9,14 @@
 namespace zipglow {
 
 class PlatformServices;
-class SaveStore;
+class SaveSlot;
 
 /// The whole game behind the main window: the board, the numbers, the score panel and which screen is
 /// up, and every handler of the window's events. It knows no widget; the window paints from it.
 class Game {
   public:
     /// The game reads its save from `store` at start-up and writes it there at a confirmed quit.
-    Game(PlatformServices& platform, SaveStore& store);
+    Game(PlatformServices& platform, SaveSlot& store);
 
     const Board& board() const { return board_; }
     const GameState& state() const { return state_; }
@@ -48,14 +48,13 @@ class Game {
     void nextStage();
 
   private:
-    std::string popSoundPath() const;
     void loadGame();
     bool saveOrGiveUp();
     void endStage();
     void flashScore(Rgb colour, int times, int milliseconds);
 
     PlatformServices& platform_;
-    SaveStore& store_;
+    SaveSlot& store_;
     Board board_;
     GameState state_;
     ScorePanel panel_;

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,13 +30,6 @@ void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString& me
     std::_Exit(EXIT_FAILURE);
 }
 
-// A copy installed for the whole system keeps its save in the player's own folder, even when it is run
-// by someone who could write into the system's program folder; any other copy keeps it beside itself.
-std::string saveFolder(const zipglow::QtPlatformServices& platform) {
-    const std::string programFolder = platform.programFolder();
-    return programFolder == ZIPGLOW_INSTALLED_BINDIR ? platform.userDataFolder() : programFolder;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,7 +45,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mossfen.ZipGlow"));
 
     zipglow::QtPlatformServices platform;
-    zipglow::SaveStore store(saveFolder(platform), platform.userDataFolder());
+    auto store = zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder());
     zipglow::Game game(platform, store);
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
