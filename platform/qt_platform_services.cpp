@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -19,6 +20,7 @@ namespace {
 constexpr std::chrono::microseconds kStepSlice{200};
 constexpr double kDefaultRefreshHz = 60;
 constexpr std::chrono::nanoseconds kDefaultFrame{16'666'667};
+constexpr std::chrono::milliseconds kSoundWarmUpDelay{250};
 
 bool showMessage(QWidget* parent, const std::string& text, const std::string& title,
                  QMessageBox::StandardButtons buttons) {
@@ -111,6 +113,15 @@ void QtPlatformServices::playPop(const std::string& path) {
 
 void QtPlatformServices::prepareSound(const std::string& path) {
     sound_.prepare(QString::fromStdString(path));
+}
+
+void QtPlatformServices::prepareSoundOnceShown(const std::string& path) {
+    if (!window_) {
+        prepareSound(path);
+        return;
+    }
+    // The window is the timer's context: should it be gone first, the warm-up is dropped with it.
+    QTimer::singleShot(kSoundWarmUpDelay, window_.data(), [this, path] { prepareSound(path); });
 }
 
 void QtPlatformServices::pauseMs(int milliseconds) {
