@@ -23,7 +23,7 @@ class SaveAndRestoreTest : public testing::Test {
     /// Back to the menu if need be, then a confirmed quit; true when the program may end.
     bool quit(Game& game) {
         platform.okAnswers = {true, true};
-        if (game.screen().board) {
+        if (game.screen().Pgame) {
             game.requestClose();
         }
         return game.requestClose();
@@ -52,7 +52,7 @@ TEST_F(SaveAndRestoreTest, AQuitGameComesBackBehindContinue) {
     EXPECT_EQ(second.state().score, 45);
     EXPECT_EQ(second.state().stage, 1);
     EXPECT_EQ(second.state().stageTarget, 1000);
-    EXPECT_TRUE(second.screen().resumeButton);
+    EXPECT_TRUE(second.screen().btResume);
     EXPECT_EQ(platform.countOf(Kind::Repaint), 0) << "a restored game is not dealt";
 }
 
@@ -62,12 +62,12 @@ TEST_F(SaveAndRestoreTest, ALostStageComesBackVisibleWithoutContinue) {
     first.state().stage = 3;
     first.clickResume();
     first.clickCell(90);
-    ASSERT_FALSE(first.screen().resumeButton);
+    ASSERT_FALSE(first.screen().btResume);
     ASSERT_TRUE(quit(first));
 
     Game& second = restart();
     EXPECT_EQ(pictureOf(second.board())[9], "234.......") << "cells hidden by the count are visible again";
-    EXPECT_FALSE(second.screen().resumeButton);
+    EXPECT_FALSE(second.screen().btResume);
 }
 
 TEST_F(SaveAndRestoreTest, StageBelowOneStartsAtStageOne) {
@@ -115,7 +115,7 @@ TEST_F(SaveAndRestoreTest, ASaveThatCannotBeWrittenIsNeverLostInSilence) {
     EXPECT_NE(asked[1].text.find(folder / "blocked/zipglow/save.dat"), std::string::npos) << asked[1].text;
     EXPECT_NE(asked[1].text.find("Not a directory"), std::string::npos) << asked[1].text;
     EXPECT_EQ(platform.callsOf(Kind::TellOk).size(), 1u) << "the farewell comes first";
-    EXPECT_TRUE(game.screen().menuPicture);
+    EXPECT_TRUE(game.screen().imgMenu);
 
     platform.okAnswers = {true, true};  // quit, then leave without saving
     EXPECT_TRUE(game.requestClose());

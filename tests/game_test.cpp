@@ -55,7 +55,7 @@ TEST(GameStartTest, WithoutASaveDealsAtStageZeroThenStartsAtStageOne) {
     Game game(platform, store);
     game.startUp();
     EXPECT_EQ(store.loads, 1);
-    EXPECT_EQ(game.panel().stageTargetText, " 0") << "the deal refreshed the panel while the stage was 0";
+    EXPECT_EQ(game.panel().LStageTarget, " 0") << "the deal refreshed the panel while the stage was 0";
     EXPECT_EQ(game.state().stage, 1);
     EXPECT_EQ(game.state().stageTarget, 1000);
     EXPECT_EQ(game.state().score, 0);
@@ -85,10 +85,10 @@ TEST_F(GameTest, ClearingAPairScoresAndRaisesTheHighScore) {
     EXPECT_EQ(game.state().lastGain, 20);
     EXPECT_EQ(game.state().score, 120);
     EXPECT_EQ(game.state().highScore, 120);
-    EXPECT_EQ(game.panel().highScoreText, " 120");
-    EXPECT_EQ(game.panel().scoreText, " 120");
+    EXPECT_EQ(game.panel().LHighScore, " 120");
+    EXPECT_EQ(game.panel().LScore, " 120");
     EXPECT_EQ(pictureOf(game.board())[9], "222.......");
-    EXPECT_TRUE(game.screen().board) << "the three 2s still make a move";
+    EXPECT_TRUE(game.screen().Pgame) << "the three 2s still make a move";
 }
 
 struct StageEndCase {
@@ -112,14 +112,14 @@ TEST_P(StageEndTest, CountsTheBonusFlashesAndMovesOn) {
     std::vector<std::string> captions;
     int flashes = 0;
     platform.onRepaint = [&] {
-        const std::string& text = game.panel().scoreText;
+        const std::string& text = game.panel().LScore;
         // One caption per counted cell: each is drawn right after that cell's pop.
         const auto counted = static_cast<std::size_t>(platform.countOf(Kind::Pop) - 2);
         if (text.find('+') != std::string::npos && counted > captions.size()) {
             captions.push_back(text);
         }
         const Rgb flash = c.won ? rgb(255, 255, 0) : rgb(255, 0, 0);
-        if (game.panel().scoreColour == flash) {
+        if (game.panel().LScoreColour == flash) {
             EXPECT_EQ(text, formatNumber(c.finalScore));
             ++flashes;
         }
@@ -135,11 +135,11 @@ TEST_P(StageEndTest, CountsTheBonusFlashesAndMovesOn) {
     EXPECT_EQ(platform.countOf(Kind::Pop), 2 + static_cast<int>(c.countCaptions.size()));
     EXPECT_EQ(game.state().score, c.finalScore);
     EXPECT_EQ(game.state().highScore, c.finalHighScore) << "the bonus reaches the high score";
-    EXPECT_EQ(game.panel().scoreColour, rgb(255, 255, 255));
+    EXPECT_EQ(game.panel().LScoreColour, rgb(255, 255, 255));
     if (c.won) {
         EXPECT_EQ(game.state().stage, c.stage + 1);
-        EXPECT_TRUE(game.screen().board);
-        EXPECT_EQ(game.panel().stageText, formatNumber(c.stage + 1));
+        EXPECT_TRUE(game.screen().Pgame);
+        EXPECT_EQ(game.panel().LStage, formatNumber(c.stage + 1));
         for (int index = 0; index < kCellCount; ++index) {
             EXPECT_TRUE(game.board()[index].visible) << "a new board is dealt";
         }
@@ -192,19 +192,19 @@ TEST_F(GameTest, TwelveLeftShowsNoBonusFromTheTenthCell) {
 
 TEST_F(GameTest, ContinueShowsTheSameGameAndRaisesTheIndicatorAgain) {
     play(withBottomRows("..........", "1122......"), 1200, 1, 1500);
-    EXPECT_TRUE(game.panel().stageClearShown);
+    EXPECT_TRUE(game.panel().LstageClear);
     EXPECT_EQ(platform.countOf(Kind::Beep), 0) << "cleared by play(), which ran Continue";
 
     platform.okAnswers = {true};
     EXPECT_FALSE(game.requestClose());
-    EXPECT_TRUE(game.screen().resumeButton);
-    EXPECT_FALSE(game.screen().board);
+    EXPECT_TRUE(game.screen().btResume);
+    EXPECT_FALSE(game.screen().Pgame);
     const Board board = game.board();
 
     game.clickResume();
     EXPECT_EQ(game.board(), board);
     EXPECT_EQ(game.state().score, 1200);
-    EXPECT_TRUE(game.panel().stageClearShown);
+    EXPECT_TRUE(game.panel().LstageClear);
     EXPECT_EQ(platform.countOf(Kind::Beep), 1);
 }
 
@@ -216,8 +216,8 @@ TEST_F(GameTest, NewGameKeepsTheHighScoreOnly) {
     EXPECT_EQ(game.state().score, 0);
     EXPECT_EQ(game.state().stage, 1);
     EXPECT_EQ(game.state().stageTarget, 1000);
-    EXPECT_TRUE(game.screen().board);
-    EXPECT_FALSE(game.panel().stageClearShown);
+    EXPECT_TRUE(game.screen().Pgame);
+    EXPECT_FALSE(game.panel().LstageClear);
     for (int index = 0; index < kCellCount; ++index) {
         EXPECT_TRUE(game.board()[index].visible);
     }
@@ -229,18 +229,18 @@ TEST_F(GameTest, ClosingAsksFirst) {
 
     platform.okAnswers = {false};
     EXPECT_FALSE(game.requestClose());
-    EXPECT_TRUE(game.screen().board) << "Cancel keeps the game screen";
+    EXPECT_TRUE(game.screen().Pgame) << "Cancel keeps the game screen";
     EXPECT_EQ(game.board(), board);
 
     platform.okAnswers = {true, false};
     EXPECT_FALSE(game.requestClose());
-    EXPECT_TRUE(game.screen().menuPicture);
+    EXPECT_TRUE(game.screen().imgMenu);
     EXPECT_FALSE(game.requestClose()) << "Cancel on the menu keeps the program running";
 
     game.clickCredits();
     platform.okAnswers = {true};
     EXPECT_TRUE(game.requestClose());
-    EXPECT_FALSE(game.screen().creditsWindow);
+    EXPECT_FALSE(game.screen().FHelp);
 
     const auto dialogs = platform.calls;
     std::vector<std::pair<Kind, std::string>> seen;

@@ -282,7 +282,7 @@ TEST_F(RulesTest, DealingFillsTheBoardFromTheBottomUp) {
     EXPECT_EQ(game.highScore, 4000);
     EXPECT_EQ(game.stage, 3);
     EXPECT_EQ(game.stageTarget, 6000);
-    EXPECT_EQ(panel.stageTargetText, " 6000");
+    EXPECT_EQ(panel.LStageTarget, " 6000");
     // Hide all, repaint, refresh, repaint, reseed, then 100 draws with the falls between them.
     EXPECT_EQ(platform.calls[0].kind, Kind::Repaint);
     EXPECT_EQ(platform.calls[1].kind, Kind::Repaint);
@@ -314,7 +314,7 @@ TEST_F(RulesTest, EveryDealCostsTheSameRepaintsAndTheSameDrawsGiveTheSameBoard) 
 TEST_F(RulesTest, DealingAtStageZeroLeavesTheInitialIndicatorSilent) {
     rules.newGame();
     EXPECT_EQ(game.stageTarget, 0);
-    EXPECT_TRUE(panel.stageClearShown);
+    EXPECT_TRUE(panel.LstageClear);
     EXPECT_EQ(platform.countOf(Kind::Beep), 0);
 }
 

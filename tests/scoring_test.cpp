@@ -75,11 +75,11 @@ TEST(ScorePanelTest, RefreshWritesNumbersAndRecomputesTarget) {
     FakePlatform platform;
     refreshScore(game, panel, platform);
     EXPECT_EQ(game.stageTarget, 3000);
-    EXPECT_EQ(panel.highScoreText, " 1500");
-    EXPECT_EQ(panel.stageText, " 2");
-    EXPECT_EQ(panel.scoreText, " 850");
-    EXPECT_EQ(panel.stageTargetText, " 3000");
-    EXPECT_FALSE(panel.stageClearShown);
+    EXPECT_EQ(panel.LHighScore, " 1500");
+    EXPECT_EQ(panel.LStage, " 2");
+    EXPECT_EQ(panel.LScore, " 850");
+    EXPECT_EQ(panel.LStageTarget, " 3000");
+    EXPECT_FALSE(panel.LstageClear);
     EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 0) << "hiding is silent";
 }
 
@@ -89,33 +89,33 @@ TEST(ScorePanelTest, StageClearBeepsOnceWhenTheScoreReachesTheTarget) {
     FakePlatform platform;
 
     refreshScore(game, panel, platform);  // all zero: the indicator is still shown from creation
-    EXPECT_TRUE(panel.stageClearShown);
+    EXPECT_TRUE(panel.LstageClear);
     EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 0);
 
     game.stage = 1;
     refreshScore(game, panel, platform);
-    EXPECT_FALSE(panel.stageClearShown);
+    EXPECT_FALSE(panel.LstageClear);
 
     for (std::int32_t score : {980, 1000, 1200, 3000}) {
         game.score = score;
         refreshScore(game, panel, platform);
     }
-    EXPECT_TRUE(panel.stageClearShown);
+    EXPECT_TRUE(panel.LstageClear);
     EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
 
     game.stage = 3;  // a new stage lifts the target above the score
     refreshScore(game, panel, platform);
-    EXPECT_FALSE(panel.stageClearShown);
+    EXPECT_FALSE(panel.LstageClear);
     EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
 }
 
 TEST(ScorePanelTest, HiddenIndicatorIsShownWithABeepAtZeroTarget) {
     GameState game;
     ScorePanel panel;
-    panel.stageClearShown = false;
+    panel.LstageClear = false;
     FakePlatform platform;
     refreshScore(game, panel, platform);
-    EXPECT_TRUE(panel.stageClearShown);
+    EXPECT_TRUE(panel.LstageClear);
     EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
 }
 

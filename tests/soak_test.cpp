@@ -237,8 +237,8 @@ class SoakPlayer {
             EXPECT_EQ(visibleCount(game_.board()), kCellCount) << "and deals a full board";
             return checkSettledGame() && !testing::Test::HasFailure();
         }
-        EXPECT_FALSE(game_.screen().board) << "a lost stage goes back to the menu";
-        EXPECT_FALSE(game_.screen().resumeButton);
+        EXPECT_FALSE(game_.screen().Pgame) << "a lost stage goes back to the menu";
+        EXPECT_FALSE(game_.screen().btResume);
         EXPECT_EQ(game_.state().score, score_);
         EXPECT_EQ(game_.state().highScore, highScore_);
         startAfresh();

@@ -65,28 +65,27 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
     setPalette(background);
 
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
-    menuPicture_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
-    menuPicture_->setGeometry(0, 0, 330, 387);
-    newGame_ = new PictureButton(QStringLiteral(":/pictures/newgame.jpg"), this);
-    newGame_->setGeometry(64, 168, 191, 57);
-    resume_ = new PictureButton(QStringLiteral(":/pictures/resume.jpg"), this);
-    resume_->setGeometry(64, 232, 193, 57);
-    creditsButton_ = new PictureButton(QStringLiteral(":/pictures/credits.jpg"), this);
-    creditsButton_->setGeometry(64, 296, 193, 57);
-    board_ = new BoardView(game_.board(), this);
-    board_->move(0, 120);
+    imgMenu_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
+    imgMenu_->setGeometry(0, 0, 330, 387);
+    btNewGame_ = new PictureButton(QStringLiteral(":/pictures/newgame.jpg"), this);
+    btNewGame_->setGeometry(64, 168, 191, 57);
+    btResume_ = new PictureButton(QStringLiteral(":/pictures/resume.jpg"), this);
+    btResume_->setGeometry(64, 232, 193, 57);
+    btList_ = new PictureButton(QStringLiteral(":/pictures/credits.jpg"), this);
+    btList_->setGeometry(64, 296, 193, 57);
+    Pgame_ = new BoardView(game_.board(), this);
+    Pgame_->move(0, 120);
 
-    connect(newGame_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickNewGame(); }); });
-    connect(resume_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickResume(); }); });
-    connect(creditsButton_, &PictureButton::clicked, this,
-            [this] { handle([this] { game_.clickCredits(); }); });
-    connect(board_, &BoardView::cellPressed, this,
+    connect(btNewGame_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickNewGame(); }); });
+    connect(btResume_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickResume(); }); });
+    connect(btList_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickCredits(); }); });
+    connect(Pgame_, &BoardView::cellPressed, this,
             [this](int index) { handle([this, index] { game_.clickCell(index); }); });
     syncFromModel();
 }
 
 FrmZipGlow::~FrmZipGlow() {
-    delete credits_;
+    delete FHelp_;
 }
 
 template <typename Handler>
@@ -97,30 +96,30 @@ void FrmZipGlow::handle(Handler handler) {
 
 void FrmZipGlow::syncFromModel() {
     const Screen& screen = game_.screen();
-    menuPicture_->setVisible(screen.menuPicture);
-    newGame_->setVisible(screen.newGameButton);
-    resume_->setVisible(screen.resumeButton);
-    creditsButton_->setVisible(screen.creditsButton);
-    board_->setVisible(screen.board);
+    imgMenu_->setVisible(screen.imgMenu);
+    btNewGame_->setVisible(screen.btNewGame);
+    btResume_->setVisible(screen.btResume);
+    btList_->setVisible(screen.btList);
+    Pgame_->setVisible(screen.Pgame);
     // The panel and the credits window are built when first shown: their fonts would otherwise be
     // looked up, and the CJK faces loaded, before the menu (which has no text) is drawn.
-    if (screen.scorePanel && !panel_) {
-        panel_ = new ScorePanelView(this);
-        panel_->setGeometry(0, 0, 329, 121);
+    if (screen.pGame2 && !pGame2_) {
+        pGame2_ = new ScorePanelView(this);
+        pGame2_->setGeometry(0, 0, 329, 121);
     }
-    if (panel_) {
-        panel_->setVisible(screen.scorePanel);
-        panel_->display(game_.panel());
+    if (pGame2_) {
+        pGame2_->setVisible(screen.pGame2);
+        pGame2_->display(game_.panel());
     }
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
-    board_->update();
-    if (screen.creditsWindow && !credits_) {
-        credits_ = new CreditsWindow([this] { game_.creditsClosed(); });
+    Pgame_->update();
+    if (screen.FHelp && !FHelp_) {
+        FHelp_ = new CreditsWindow([this] { game_.creditsClosed(); });
     }
-    if (screen.creditsWindow && !credits_->isVisible()) {
-        credits_->open();
-    } else if (!screen.creditsWindow && credits_ && credits_->isVisible()) {
-        credits_->hide();
+    if (screen.FHelp && !FHelp_->isVisible()) {
+        FHelp_->open();
+    } else if (!screen.FHelp && FHelp_ && FHelp_->isVisible()) {
+        FHelp_->hide();
     }
 }
 

@@ -20,11 +20,11 @@ class FrmZipGlow : public QWidget {
     /// Copies the game's screen, numbers and board into the controls and marks the board for drawing.
     void syncFromModel();
 
-    BoardView* boardView() const { return board_; }
-    CreditsWindow* creditsWindow() const { return credits_; }
-    PictureButton* newGameButton() const { return newGame_; }
-    PictureButton* resumeButton() const { return resume_; }
-    PictureButton* creditsButton() const { return creditsButton_; }
+    BoardView* Pgame() const { return Pgame_; }
+    CreditsWindow* FHelp() const { return FHelp_; }
+    PictureButton* btNewGame() const { return btNewGame_; }
+    PictureButton* btResume() const { return btResume_; }
+    PictureButton* btList() const { return btList_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,13 +35,13 @@ class FrmZipGlow : public QWidget {
     void handle(Handler handler);
 
     Game& game_;
-    PictureButton* menuPicture_ = nullptr;
-    PictureButton* newGame_ = nullptr;
-    PictureButton* resume_ = nullptr;
-    PictureButton* creditsButton_ = nullptr;
-    BoardView* board_ = nullptr;
-    ScorePanelView* panel_ = nullptr;
-    CreditsWindow* credits_ = nullptr;
+    PictureButton* imgMenu_ = nullptr;
+    PictureButton* btNewGame_ = nullptr;
+    PictureButton* btResume_ = nullptr;
+    PictureButton* btList_ = nullptr;
+    BoardView* Pgame_ = nullptr;
+    ScorePanelView* pGame2_ = nullptr;
+    CreditsWindow* FHelp_ = nullptr;
 };
 
 }  // namespace zipglow

@@ -49,7 +49,7 @@ void Game::loadGame() {
     state_.score = 0;
 }
 
-bool Game::saveOrGiveUp() {
+bool Game::saveGame() {
     const std::optional<std::string> failure = store_.write(saveText(state_, board_));
     if (!failure) {
         return true;
@@ -62,29 +62,29 @@ bool Game::saveOrGiveUp() {
 }
 
 void Game::initMenu() {
-    screen_.board = false;
-    screen_.scorePanel = false;
-    screen_.newGameButton = true;
-    screen_.creditsButton = true;
-    screen_.resumeButton = !(rules_.isStageOver() && state_.score < getTargetScore(state_.stage));
-    screen_.menuPicture = true;
+    screen_.Pgame = false;
+    screen_.pGame2 = false;
+    screen_.btNewGame = true;
+    screen_.btList = true;
+    screen_.btResume = !(rules_.isStageOver() && state_.score < getTargetScore(state_.stage));
+    screen_.imgMenu = true;
 }
 
 void Game::initGame() {
-    panel_.stageClearShown = false;
-    screen_.board = true;
-    screen_.scorePanel = true;
-    screen_.newGameButton = false;
-    screen_.creditsButton = false;
-    screen_.resumeButton = false;
-    screen_.menuPicture = false;
+    panel_.LstageClear = false;
+    screen_.Pgame = true;
+    screen_.pGame2 = true;
+    screen_.btNewGame = false;
+    screen_.btList = false;
+    screen_.btResume = false;
+    screen_.imgMenu = false;
     refreshScore(state_, panel_, platform_);
     platform_.repaintNow();
 }
 
 void Game::gameOver() {
     initMenu();
-    screen_.resumeButton = false;
+    screen_.btResume = false;
 }
 
 void Game::nextStage() {
@@ -107,7 +107,7 @@ void Game::clickResume() {
 }
 
 void Game::clickCredits() {
-    screen_.creditsWindow = true;
+    screen_.FHelp = true;
 }
 
 void Game::clickCell(int index) {
@@ -136,7 +136,7 @@ void Game::endStage() {
         ++remaining;
         platform_.playPop(state_.popSound);
         board_[index].visible = false;  // the colour stays
-        panel_.scoreText = formatNumber(state_.score) + "+" + formatNumber(getBonus(remaining));
+        panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(remaining));
         platform_.repaintNow();
         platform_.pauseMs(kCountStepMs);
     }
@@ -147,7 +147,7 @@ void Game::endStage() {
         state_.highScore = state_.score;
     }
     platform_.repaintNow();
-    panel_.scoreText = formatNumber(state_.score);
+    panel_.LScore = formatNumber(state_.score);
     if (state_.score < state_.stageTarget) {
         flashScore(kLostFlash, 3, 500);
         gameOver();
@@ -160,17 +160,17 @@ void Game::endStage() {
 
 void Game::flashScore(Rgb colour, int times, int milliseconds) {
     for (int flash = 0; flash < times; ++flash) {
-        panel_.scoreColour = colour;
+        panel_.LScoreColour = colour;
         platform_.repaintNow();
         platform_.pauseMs(milliseconds);
-        panel_.scoreColour = kWhite;
+        panel_.LScoreColour = kWhite;
         platform_.repaintNow();
         platform_.pauseMs(milliseconds);
     }
 }
 
 bool Game::requestClose() {
-    if (screen_.board) {
+    if (screen_.Pgame) {
         if (platform_.askOkCancel(kBackToMenuQuestion, kDialogTitle)) {
             initMenu();
         }
@@ -179,9 +179,9 @@ bool Game::requestClose() {
     if (!platform_.askOkCancel(kQuitQuestion, kDialogTitle)) {
         return false;
     }
-    screen_.creditsWindow = false;
+    screen_.FHelp = false;
     platform_.tellOk(kFarewell, kDialogTitle);
-    return saveOrGiveUp();
+    return saveGame();
 }
 
 }  // namespace zipglow

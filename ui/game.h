@@ -37,7 +37,7 @@ class Game {
     void clickResume();
     void clickCredits();
     /// The credits window was closed by its own close button.
-    void creditsClosed() { screen_.creditsWindow = false; }
+    void creditsClosed() { screen_.FHelp = false; }
     /// A close request for the main window: from the game screen, back to the menu; from the menu, after a
     /// confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();
@@ -49,7 +49,7 @@ class Game {
 
   private:
     void loadGame();
-    bool saveOrGiveUp();
+    bool saveGame();
     void endStage();
     void flashScore(Rgb colour, int times, int milliseconds);
 

@@ -200,7 +200,7 @@ TEST_F(SaveFolderTest, AReadOnlyProgramFolderLeavesItsSaveAndSavesForThePlayer) 
         }
 
         Game& first = restart();
-        ASSERT_TRUE(first.screen().resumeButton) << "the game in the program folder's save comes back";
+        ASSERT_TRUE(first.screen().btResume) << "the game in the program folder's save comes back";
         first.clickResume();
         first.clickCell(90);  // the pair of 1s: the stage ends and is lost
         platform.okAnswers = {true, true};
