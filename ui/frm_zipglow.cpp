@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "black_background.h"
 #include "board_view.h"
 #include "credits_window.h"
 #include "game.h"
@@ -59,10 +60,7 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
                    Qt::MSWindowsFixedSizeDialogHint);
     setGeometry(QRect(initialClientPosition(), QSize(kClientWidth, kClientHeight)));
     setFixedSize(kClientWidth, kClientHeight);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
+    fillBlack(*this);
 
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
     imgMenu_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
@@ -84,9 +82,7 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
     syncFromModel();
 }
 
-FrmZipGlow::~FrmZipGlow() {
-    delete FHelp_;
-}
+FrmZipGlow::~FrmZipGlow() = default;
 
 template <typename Handler>
 void FrmZipGlow::handle(Handler handler) {
@@ -101,24 +97,32 @@ void FrmZipGlow::syncFromModel() {
     btResume_->setVisible(screen.btResume);
     btList_->setVisible(screen.btList);
     Pgame_->setVisible(screen.Pgame);
-    // The panel and the credits window are built when first shown: their fonts would otherwise be
-    // looked up, and the CJK faces loaded, before the menu (which has no text) is drawn.
-    if (screen.pGame2 && !pGame2_) {
+    showScorePanel(screen.pGame2);
+    // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
+    Pgame_->update();
+    showCredits(screen.FHelp);
+}
+
+// The panel and the credits window are built when first shown: their fonts would otherwise be looked
+// up, and the CJK faces loaded, before the menu (which has no text) is drawn.
+void FrmZipGlow::showScorePanel(bool shown) {
+    if (shown && !pGame2_) {
         pGame2_ = new ScorePanelView(this);
         pGame2_->setGeometry(0, 0, 329, 121);
     }
     if (pGame2_) {
-        pGame2_->setVisible(screen.pGame2);
+        pGame2_->setVisible(shown);
         pGame2_->display(game_.panel());
     }
-    // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
-    Pgame_->update();
-    if (screen.FHelp && !FHelp_) {
-        FHelp_ = new CreditsWindow([this] { game_.creditsClosed(); });
+}
+
+void FrmZipGlow::showCredits(bool shown) {
+    if (shown && !FHelp_) {
+        FHelp_ = std::make_unique<CreditsWindow>([this] { game_.creditsClosed(); });
     }
-    if (screen.FHelp && !FHelp_->isVisible()) {
+    if (shown && !FHelp_->isVisible()) {
         FHelp_->open();
-    } else if (!screen.FHelp && FHelp_ && FHelp_->isVisible()) {
+    } else if (!shown && FHelp_ && FHelp_->isVisible()) {
         FHelp_->hide();
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace zipglow {
 
 class BoardView;
@@ -21,7 +23,7 @@ class FrmZipGlow : public QWidget {
     void syncFromModel();
 
     BoardView* Pgame() const { return Pgame_; }
-    CreditsWindow* FHelp() const { return FHelp_; }
+    CreditsWindow* FHelp() const { return FHelp_.get(); }
     PictureButton* btNewGame() const { return btNewGame_; }
     PictureButton* btResume() const { return btResume_; }
     PictureButton* btList() const { return btList_; }
@@ -33,6 +35,10 @@ class FrmZipGlow : public QWidget {
     /// Runs one handler of the game, then shows what it left behind.
     template <typename Handler>
     void handle(Handler handler);
+    /// Shows or hides the score panel, building it the first time it is shown.
+    void showScorePanel(bool shown);
+    /// Opens or closes the credits window, building it the first time it opens.
+    void showCredits(bool shown);
 
     Game& game_;
     PictureButton* imgMenu_ = nullptr;
@@ -41,7 +47,8 @@ class FrmZipGlow : public QWidget {
     PictureButton* btList_ = nullptr;
     BoardView* Pgame_ = nullptr;
     ScorePanelView* pGame2_ = nullptr;
-    CreditsWindow* FHelp_ = nullptr;
+    // A window of its own, so no parent widget deletes it.
+    std::unique_ptr<CreditsWindow> FHelp_;
 };
 
 }  // namespace zipglow

@@ -103,6 +103,8 @@ void Game::clickNewGame() {
 
 void Game::clickResume() {
     initGame();
+    // initGame's refresh has already raised the indicator again, with its one beep; this second refresh
+    // finds nothing left to change, so Continue never beeps twice.
     refreshScore(state_, panel_, platform_);
 }
 

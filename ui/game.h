@@ -22,7 +22,7 @@ class Game {
     const GameState& state() const { return state_; }
     const ScorePanel& panel() const { return panel_; }
     const Screen& screen() const { return screen_; }
-    /// For setting up a particular game, as loading a save does.
+    /// For tests and tools that set up a particular game; the play flow changes it only in its handlers.
     Board& board() { return board_; }
     GameState& state() { return state_; }
 
@@ -42,12 +42,11 @@ class Game {
     /// confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();
 
+  private:
     void initMenu();
     void initGame();
     void gameOver();
     void nextStage();
-
-  private:
     void loadGame();
     bool saveGame();
     void endStage();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "black_background.h"
 #include "board/score_panel.h"
 
 namespace zipglow {
@@ -40,10 +41,7 @@ QFont panelFont() {
 }
 
 ScorePanelView::ScorePanelView(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
+    fillBlack(*this);
     setFont(panelFont());
 
     addLabel(QStringLiteral("HighScore  :"), {8, 8}, QColor(255, 128, 0));
