@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
 #include "memory_save_slot.h"
@@ -150,45 +149,49 @@ TEST_P(StageEndTest, CountsTheBonusFlashesAndMovesOn) {
     }
 }
 
-std::vector<std::string> captionsFor(const std::string& score, int cellsLeft) {
-    std::vector<std::string> captions;
-    for (int k = 1; k <= cellsLeft; ++k) {
-        captions.push_back(score + "+" + formatNumber(getBonus(k)));
-    }
-    return captions;
-}
+// A pair, then three cells that are alone once it is gone.
+const BoardPicture kPairThenThreeLeft = withBottomRows("..........", "11234.....");
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StageEndTest,
-    testing::Values(StageEndCase{"three_left_reaches_the_target",
-                                 withBottomRows("..........", "11234....."),
-                                 1,
-                                 830,
-                                 900,
-                                 {" 850+ 1980", " 850+ 1920", " 850+ 1820"},
-                                 2670,
-                                 2670,
-                                 true},
-                    StageEndCase{"nothing_left_earns_2000",
-                                 withBottomRows("..........", "11........"),
-                                 1,
-                                 0,
-                                 0,
-                                 {},
-                                 2020,
-                                 2020,
-                                 true},
-                    StageEndCase{"twelve_left_is_lost", withBottomRows("......4545", "1123232323"), 2, 100,
-                                 100, captionsFor(" 120", 12), 120, 120, false},
-                    StageEndCase{"lost_with_a_bonus", withBottomRows("..........", "11234....."), 3, 100, 100,
-                                 captionsFor(" 120", 3), 1940, 1940, false}),
-    [](const testing::TestParamInfo<StageEndCase>& info) { return info.param.name; });
-
-TEST_F(GameTest, TwelveLeftShowsNoBonusFromTheTenthCell) {
-    const auto captions = captionsFor(" 120", 12);
-    EXPECT_EQ(captions[8], " 120+ 380");
-    EXPECT_EQ(captions[9], " 120+ 0");
-}
+INSTANTIATE_TEST_SUITE_P(Cases, StageEndTest,
+                         testing::Values(StageEndCase{"three_left_reaches_the_target",
+                                                      kPairThenThreeLeft,
+                                                      1,
+                                                      830,
+                                                      900,
+                                                      {" 850+ 1980", " 850+ 1920", " 850+ 1820"},
+                                                      2670,
+                                                      2670,
+                                                      true},
+                                         StageEndCase{"nothing_left_earns_2000",
+                                                      withBottomRows("..........", "11........"),
+                                                      1,
+                                                      0,
+                                                      0,
+                                                      {},
+                                                      2020,
+                                                      2020,
+                                                      true},
+                                         StageEndCase{"twelve_left_is_lost",
+                                                      withBottomRows("......4545", "1123232323"),
+                                                      2,
+                                                      100,
+                                                      100,
+                                                      {" 120+ 1980", " 120+ 1920", " 120+ 1820", " 120+ 1680",
+                                                       " 120+ 1500", " 120+ 1280", " 120+ 1020", " 120+ 720",
+                                                       " 120+ 380", " 120+ 0", " 120+ 0", " 120+ 0"},
+                                                      120,
+                                                      120,
+                                                      false},
+                                         StageEndCase{"lost_with_a_bonus",
+                                                      kPairThenThreeLeft,
+                                                      3,
+                                                      100,
+                                                      100,
+                                                      {" 120+ 1980", " 120+ 1920", " 120+ 1820"},
+                                                      1940,
+                                                      1940,
+                                                      false}),
+                         [](const testing::TestParamInfo<StageEndCase>& info) { return info.param.name; });
 
 TEST_F(GameTest, ContinueShowsTheSameGameAndRaisesTheIndicatorAgain) {
     play(withBottomRows("..........", "1122......"), 1200, 1, 1500);

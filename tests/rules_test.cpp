@@ -239,6 +239,9 @@ TEST_F(RulesTest, StageOver) {
         board[index].visible = false;  // as the end-of-stage count leaves them
     }
     EXPECT_TRUE(rules.isStageOver()) << "hidden coloured cells that are alone";
+
+    load(withBottomRows("..........", "h13......."));
+    EXPECT_FALSE(rules.isStageOver()) << "a hidden cell still carries the colour of its visible neighbour";
 }
 
 TEST_F(RulesTest, ClearedGroupReachingTheTopLeavesOnlyBlackAbove) {

@@ -3,10 +3,7 @@
 // they vanish with it however it ends; without the privileges for that, the tests skip (the /dev/full and
 // immutable-folder cases of save_store_test stand in).
 
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -160,25 +157,6 @@ TEST_F(SaveFolderTest, AFullFileSystemIsToldToThePlayerAndTheOldSaveKept) {
         EXPECT_TRUE(game.requestClose());
         EXPECT_EQ(readFile(saveDat), oldSave());
     }
-}
-
-// Makes `folder` refuse changes by setting the immutable flag; empty when that worked.
-std::string makeImmutable(const std::string& folder, bool immutable) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    std::string failure;
-    if (handle < 0 || ::ioctl(handle, FS_IOC_GETFLAGS, &flags) != 0) {
-        failure = std::string("reading the flags: ") + std::strerror(errno);
-    } else {
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        if (::ioctl(handle, FS_IOC_SETFLAGS, &flags) != 0) {
-            failure = std::string("chattr: ") + std::strerror(errno);
-        }
-    }
-    if (handle >= 0) {
-        ::close(handle);
-    }
-    return failure;
 }
 
 TEST_F(SaveFolderTest, AReadOnlyProgramFolderLeavesItsSaveAndSavesForThePlayer) {
