@@ -47,7 +47,9 @@ class Game {
     void initGame();
     void gameOver();
     void nextStage();
+    /// Restores the saved game, or deals a fresh board when there is none to read.
     void loadGame();
+    /// Writes the save. When that fails the player is told where and why; true when the program may end.
     bool saveGame();
     void endStage();
     void flashScore(Rgb colour, int times, int milliseconds);
