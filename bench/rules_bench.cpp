@@ -25,7 +25,7 @@ class QuietPlatform : public PlatformServices {
     double randomUnit() override { return std::uniform_real_distribution<double>(0, 1)(random); }
     std::string programFolder() const override { return {}; }
     std::string userDataFolder() const override { return {}; }
-    std::string locateDataFile(const std::string&) const override { return {}; }
+    std::string dataFilePath(const std::string&) const override { return {}; }
 
     std::int64_t repaints = 0;
     std::mt19937_64 random{20240601};

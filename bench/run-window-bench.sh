@@ -6,7 +6,7 @@
 #   bench/run-window-bench.sh [build-folder]
 #
 # The build folder is configured with -DZIPGLOW_BENCHMARKS=ON and built first (default: a folder under
-# /tmp). Needs, from Debian: xvfb, weston, xdotool, libxdamage-dev, libbenchmark-dev, qt6-wayland.
+# /tmp). What it needs from Debian is installed first by scripts/install-deps.sh bench.
 # ZIPGLOW_BENCH_RUNS (default 3) sets the runs per backend and of the idle test; start-up takes 3× as many.
 set -euo pipefail
 
@@ -16,6 +16,7 @@ runs=${ZIPGLOW_BENCH_RUNS:-3}
 start_runs=$((runs * 3))
 idle_seconds=10
 
+"$repo/scripts/install-deps.sh" bench
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZIPGLOW_BENCHMARKS=ON \
     >/dev/null
 cmake --build "$build" >/dev/null

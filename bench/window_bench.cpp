@@ -99,7 +99,7 @@ class Bench {
         game_.startUp();
         window_.syncFromModel();
         window_.show();
-        window_.boardView()->installEventFilter(&paints_);
+        window_.Pgame()->installEventFilter(&paints_);
     }
 
     bool ready() { return QTest::qWaitForWindowExposed(&window_, 10000); }
@@ -132,15 +132,15 @@ class Bench {
     int frameMs() const { return static_cast<int>(1000 / window_.screen()->refreshRate()) + 1; }
 
     void toMenu() {
-        if (!window_.newGameButton()->isVisible()) {
+        if (!window_.btNewGame()->isVisible()) {
             window_.close();  // from the game screen, back to the menu
             runEventLoop(50);
         }
     }
 
     void toGameScreen() {
-        if (!window_.boardView()->isVisible()) {
-            QTest::mouseClick(window_.newGameButton(), Qt::LeftButton);
+        if (!window_.Pgame()->isVisible()) {
+            QTest::mouseClick(window_.btNewGame(), Qt::LeftButton);
             runEventLoop(200);
         }
     }
@@ -149,7 +149,7 @@ class Bench {
         toMenu();
         paints_.times.clear();
         const Clock::time_point pressed = Clock::now();
-        QTest::mouseClick(window_.newGameButton(), Qt::LeftButton);
+        QTest::mouseClick(window_.btNewGame(), Qt::LeftButton);
         const std::size_t duringHandler = paints_.times.size();
         runEventLoop(200);
         if (paints_.times.size() < 2) {
@@ -182,10 +182,10 @@ class Bench {
             }
         };
         const Clock::time_point pressed = Clock::now();
-        QTest::mousePress(window_.boardView(), Qt::LeftButton, {}, at);
+        QTest::mousePress(window_.Pgame(), Qt::LeftButton, {}, at);
         paints_.onPaint = nullptr;
         platform_.afterStep = nullptr;
-        QTest::mouseRelease(window_.boardView(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window_.Pgame(), Qt::LeftButton, {}, at);
         if (popped) {
             popMs_.push_back(msBetween(pressed, *popped));
         }

@@ -21,9 +21,9 @@ void Board::createCells() {
     }
 }
 
-int Board::getBlockColor(int index) const {
+ColourIndex Board::getBlockColor(int index) const {
     const Rgb colour = (*this)[index].colour;
-    for (int colourIndex = 1; colourIndex <= kColourCount; ++colourIndex) {
+    for (ColourIndex colourIndex = 1; colourIndex <= kColourCount; ++colourIndex) {
         if (colour == kPalette[static_cast<std::size_t>(colourIndex)]) {
             return colourIndex;
         }
@@ -31,7 +31,7 @@ int Board::getBlockColor(int index) const {
     return 0;
 }
 
-void Board::setBlockColor(int index, int blockColor) {
+void Board::setBlockColor(int index, ColourIndex blockColor) {
     Cell& cell = (*this)[index];
     if (blockColor >= 0 && blockColor <= kColourCount) {
         cell.colour = kPalette[static_cast<std::size_t>(blockColor)];

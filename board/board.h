@@ -52,9 +52,9 @@ class Board {
     void createCells();
 
     /// The palette index of the cell's colour, checking 1 to 5 and then 0; an unknown colour reads 0.
-    int getBlockColor(int index) const;
+    ColourIndex getBlockColor(int index) const;
     /// Sets the colour for indices 0 to 5 and keeps it for any other value; visible exactly when > 0.
-    void setBlockColor(int index, int blockColor);
+    void setBlockColor(int index, ColourIndex blockColor);
 
     bool operator==(const Board&) const = default;
 

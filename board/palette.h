@@ -12,8 +12,10 @@ constexpr Rgb rgb(int red, int green, int blue) {
     return (static_cast<Rgb>(red) << 16) | (static_cast<Rgb>(green) << 8) | static_cast<Rgb>(blue);
 }
 
-/// Colour indices as the save file and the rules use them: 0 is the empty cell, 1 to 5 the cell colours.
-enum class ColourIndex : int { Empty = 0, Blue = 1, Red = 2, Green = 3, Yellow = 4, Purple = 5 };
+/// A colour index as the save file and the rules use it: 0 is the empty cell, 1 to 5 the cell colours
+/// (blue, red, green, yellow, purple). A plain integer, because a save may hold any value and the board
+/// has a rule for each.
+using ColourIndex = std::int32_t;
 
 inline constexpr int kColourCount = 5;
 

@@ -164,7 +164,8 @@ void Rules::newGame() {
     platform_.reseedFromClock();
     for (int pass = 0; pass < kRows; ++pass) {
         for (int index = 0; index < kColumns; ++index) {
-            const int colourIndex = static_cast<int>(platform_.randomUnit() * kColourCount) + 1;
+            const ColourIndex colourIndex =
+                static_cast<ColourIndex>(platform_.randomUnit() * kColourCount) + 1;
             board_.setBlockColor(index, colourIndex);
             board_[index].visible = true;
         }

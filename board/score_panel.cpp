@@ -11,16 +11,16 @@ std::string formatNumber(std::int32_t value) {
 
 void refreshScore(GameState& game, ScorePanel& panel, PlatformServices& platform) {
     game.stageTarget = getTargetScore(game.stage);
-    panel.highScoreText = formatNumber(game.highScore);
-    panel.stageText = formatNumber(game.stage);
-    panel.scoreText = formatNumber(game.score);
-    panel.stageTargetText = formatNumber(game.stageTarget);
+    panel.LHighScore = formatNumber(game.highScore);
+    panel.LStage = formatNumber(game.stage);
+    panel.LScore = formatNumber(game.score);
+    panel.LStageTarget = formatNumber(game.stageTarget);
     // The indicator's own shown state decides whether a beep is due, so it beeps once per crossing.
-    if (game.score >= game.stageTarget && !panel.stageClearShown) {
-        panel.stageClearShown = true;
+    if (game.score >= game.stageTarget && !panel.LstageClear) {
+        panel.LstageClear = true;
         platform.beep();
-    } else if (game.score < game.stageTarget && panel.stageClearShown) {
-        panel.stageClearShown = false;
+    } else if (game.score < game.stageTarget && panel.LstageClear) {
+        panel.LstageClear = false;
     }
 }
 

@@ -13,15 +13,18 @@ class PlatformServices;
 /// The decimal text of a number on screen: one leading blank for zero and positive values, "-" otherwise.
 std::string formatNumber(std::int32_t value);
 
-/// What the score panel shows; the panel view paints these, the rules write them.
+/// What the score panel shows; the panel view paints these, the rules write them. Each field is named
+/// after its label, as listed with the window's Screen: the text of the number it shows, or whether it is
+/// shown.
 struct ScorePanel {
-    std::string highScoreText = "0";
-    std::string stageText = "0";
-    std::string stageTargetText = "0";
-    std::string scoreText = "0";
-    Rgb scoreColour = rgb(255, 255, 255);
+    std::string LHighScore = "0";
+    std::string LStage = "0";
+    std::string LStageTarget = "0";
+    std::string LScore = "0";
+    /// The colour of `LScore`'s text, which flashes at the end of a stage.
+    Rgb LScoreColour = rgb(255, 255, 255);
     /// The Stage Clear indicator; shown when the window is created.
-    bool stageClearShown = true;
+    bool LstageClear = true;
 };
 
 /// Brings the panel up to date from the game: recomputes the target, writes the four numbers, and shows

@@ -32,8 +32,10 @@ class PlatformServices {
     virtual std::string programFolder() const = 0;
     /// The per-user folder for the game's data, where the save goes when the program folder is read-only.
     virtual std::string userDataFolder() const = 0;
-    /// The full path of an installed data file of the game, or empty when there is none.
-    virtual std::string locateDataFile(const std::string& name) const = 0;
+    /// The full path of the game's data file `name`: the one beside the program when there is one, as a
+    /// player who unpacked the game expects, otherwise the installed one, otherwise the path beside the
+    /// program (where nothing is found, which a sound player takes as silence).
+    virtual std::string dataFilePath(const std::string& name) const = 0;
 };
 
 }  // namespace zipglow

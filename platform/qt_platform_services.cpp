@@ -2,9 +2,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -17,6 +20,7 @@ namespace {
 constexpr std::chrono::microseconds kStepSlice{200};
 constexpr double kDefaultRefreshHz = 60;
 constexpr std::chrono::nanoseconds kDefaultFrame{16'666'667};
+constexpr std::chrono::milliseconds kSoundWarmUpDelay{250};
 
 bool showMessage(QWidget* parent, const std::string& text, const std::string& title,
                  QMessageBox::StandardButtons buttons) {
@@ -111,6 +115,15 @@ void QtPlatformServices::prepareSound(const std::string& path) {
     sound_.prepare(QString::fromStdString(path));
 }
 
+void QtPlatformServices::prepareSoundOnceShown(const std::string& path) {
+    if (!window_) {
+        prepareSound(path);
+        return;
+    }
+    // The window is the timer's context: should it be gone first, the warm-up is dropped with it.
+    QTimer::singleShot(kSoundWarmUpDelay, window_.data(), [this, path] { prepareSound(path); });
+}
+
 void QtPlatformServices::pauseMs(int milliseconds) {
     flush();
     // A plain sleep: the event loop does not run, so no input is handled and nothing is drawn.
@@ -150,9 +163,14 @@ std::string QtPlatformServices::userDataFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
-std::string QtPlatformServices::locateDataFile(const std::string& name) const {
-    return QStandardPaths::locate(QStandardPaths::AppDataLocation, QString::fromStdString(name))
-        .toStdString();
+std::string QtPlatformServices::dataFilePath(const std::string& name) const {
+    const QString fileName = QString::fromStdString(name);
+    const QString besideProgram = QDir(QString::fromStdString(programFolder())).filePath(fileName);
+    if (QFileInfo::exists(besideProgram)) {
+        return besideProgram.toStdString();
+    }
+    const QString installed = QStandardPaths::locate(QStandardPaths::AppDataLocation, fileName);
+    return (installed.isEmpty() ? besideProgram : installed).toStdString();
 }
 
 }  // namespace zipglow

@@ -44,6 +44,9 @@ class QtPlatformServices : public PlatformServices {
     void playPop(const std::string& path) override;
     /// Loads the sound machinery and the pop at `path` in the background, so the first pop is not late.
     void prepareSound(const std::string& path);
+    /// Calls prepareSound a moment after the window has gone up, so that loading the sound machinery does
+    /// not hold back the first frame; never once the window is gone.
+    void prepareSoundOnceShown(const std::string& path);
     void beep() override;
     /// Both flush the animation before the box opens.
     bool askOkCancel(const std::string& text, const std::string& title) override;
@@ -52,7 +55,7 @@ class QtPlatformServices : public PlatformServices {
     double randomUnit() override;
     std::string programFolder() const override;
     std::string userDataFolder() const override;
-    std::string locateDataFile(const std::string& name) const override;
+    std::string dataFilePath(const std::string& name) const override;
 
   private:
     void syncView();

@@ -15,7 +15,7 @@ struct SavedGame {
     std::int32_t highScore = 0;
     std::int32_t score = 0;
     std::int32_t stage = 0;
-    std::array<std::int32_t, kCellCount> cells{};
+    std::array<ColourIndex, kCellCount> cells{};
 
     bool operator==(const SavedGame&) const = default;
 };

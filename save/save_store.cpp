@@ -125,12 +125,20 @@ std::string joinProgramPath(const std::string& folder, const std::string& name) 
     return base + '/' + name.substr(nameStart);
 }
 
-SaveStore::SaveStore(const std::string& programFolder, const std::string& userFolder)
-    : userFolder_(userFolder),
-      programSave_(joinProgramPath(programFolder, kSaveName)),
-      userSave_(joinProgramPath(userFolder, kSaveName)),
-      inUserFolder_(!acceptsNewFiles(programFolder)),
-      writePath_(inUserFolder_ ? userSave_ : programSave_) {}
+SaveStore::SaveStore(const std::string& programFolder, const std::string& userFolder,
+                     const std::string& installedFolder)
+    : userFolder_(userFolder), userSave_(joinProgramPath(userFolder, kSaveName)) {
+    // An installed copy is shared by every player of the machine, so its folder is never theirs to
+    // save in; its store then knows only the per-user save.
+    const bool installed = !installedFolder.empty() && programFolder == installedFolder;
+    programSave_ = installed ? userSave_ : joinProgramPath(programFolder, kSaveName);
+    inUserFolder_ = installed || !acceptsNewFiles(programFolder);
+    writePath_ = inUserFolder_ ? userSave_ : programSave_;
+}
+
+SaveStore SaveStore::forProgram(const std::string& programFolder, const std::string& userFolder) {
+    return SaveStore(programFolder, userFolder, ZIPGLOW_INSTALLED_BINDIR);
+}
 
 std::string SaveStore::readPath() const {
     // The write location comes first: when the program folder takes no files, a save left there is
@@ -166,7 +174,8 @@ std::optional<std::string> SaveStore::write(const std::string& text) {
 }
 
 void SaveStore::createEmptySave() const {
-    // Best effort, as the game has always done: a missing save becomes an empty one.
+    // Best effort: a missing save becomes an empty one, so that a player looking for where the game
+    // keeps its save finds the file before the first quit.
     std::error_code error;
     if (inUserFolder_ && !userFolder_.empty()) {
         fs::create_directories(userFolder_, error);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "save/save_format.h"
+#include "save/save_slot.h"
 
 namespace zipglow {
 
@@ -12,39 +13,46 @@ namespace zipglow {
 std::string joinProgramPath(const std::string& folder, const std::string& name);
 
 /// Finds, reads and replaces the one save file, `save.dat`. It lives in the program folder when a file
-/// can be created there, otherwise in the per-user folder.
-class SaveStore {
+/// can be created there, otherwise in the per-user folder; a copy installed for the whole system always
+/// keeps it in the per-user folder.
+class SaveStore : public SaveSlot {
   public:
-    /// Tries once, now, whether a file can be created in `programFolder`; nothing else is touched.
-    SaveStore(const std::string& programFolder, const std::string& userFolder);
+    /// Tries once, now, whether a file can be created in `programFolder`; nothing else is touched. A
+    /// program folder equal to `installedFolder` (where a system-wide install puts the program) is never
+    /// written to or read from, even by someone who could write there.
+    SaveStore(const std::string& programFolder, const std::string& userFolder,
+              const std::string& installedFolder = {});
+
+    /// The store of the running program, whose folder is compared with the configured install folder.
+    static SaveStore forProgram(const std::string& programFolder, const std::string& userFolder);
 
     /// The save load() reads: the one where saves are written when it exists, otherwise the one in the
     /// other folder when that exists, otherwise (no save anywhere) the write location.
     std::string readPath() const;
     /// Where write() puts the save; fixed for the life of the store.
-    const std::string& writePath() const { return writePath_; }
+    const std::string& writePath() const override { return writePath_; }
     /// Where the last load() moved an unreadable save; empty when it moved nothing.
     const std::string& keptAsidePath() const { return keptAside_; }
 
     /// Reads the save at readPath(). With no file there it returns NoSave and leaves an empty save at the
     /// write location. An unreadable save is renamed to `save.dat.unreadable` (or `.unreadable.N`, never
     /// over an older one) where the folder allows it, and Unreadable is returned.
-    SaveReadResult load();
+    SaveReadResult load() override;
 
     /// Replaces the save at writePath() with `text` so that a crash leaves either the old save or the new
     /// one, never a mix, creating the per-user folder when needed. Returns nothing on success, otherwise
     /// a short reason such as "No space left on device". A failure leaves the old save untouched and no
     /// temporary file behind, except a failure to sync the folder, which comes after the new save took
     /// its place and is reported because the save may not survive a power cut.
-    std::optional<std::string> write(const std::string& text);
+    std::optional<std::string> write(const std::string& text) override;
 
   private:
     void createEmptySave() const;
 
     std::string userFolder_;
-    std::string programSave_;
     std::string userSave_;
-    bool inUserFolder_;
+    std::string programSave_;
+    bool inUserFolder_ = false;
     std::string writePath_;
     std::string keptAside_;
 };

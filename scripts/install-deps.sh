@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the game needs to build, run and test and is not yet here.
-# Usage: scripts/install-deps.sh [run|test]   (run: build and play; test: also what the tests need)
+# Usage: scripts/install-deps.sh [run|test|bench]
+#   run: build and play; test: also what the tests need; bench: also what bench/run-window-bench.sh needs
 set -euo pipefail
 
 want=(
@@ -17,6 +18,11 @@ if [[ "${1:-run}" == test ]]; then
     want+=(libx11-dev)
     # The check that every file states its copyright and licence.
     want+=(reuse)
+fi
+if [[ "${1:-run}" == bench ]]; then
+    # The benchmark library, the X11 and Wayland servers the window is measured on, the clicks, and the
+    # start-up probe that watches the window's first drawing through XDamage.
+    want+=(libbenchmark-dev xvfb weston xdotool libx11-dev libxdamage-dev)
 fi
 
 missing=()

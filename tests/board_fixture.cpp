@@ -17,6 +17,14 @@ Board boardFrom(const BoardPicture& picture) {
     return board;
 }
 
+BoardPicture withBottomRows(const std::string& row8, const std::string& row9) {
+    BoardPicture picture;
+    picture.fill(std::string(kColumns, '.'));
+    picture[8] = row8;
+    picture[9] = row9;
+    return picture;
+}
+
 BoardPicture pictureOf(const Board& board) {
     BoardPicture picture;
     for (int index = 0; index < kCellCount; ++index) {

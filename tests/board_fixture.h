@@ -13,6 +13,9 @@ using BoardPicture = std::array<std::string, kRows>;
 
 Board boardFrom(const BoardPicture& picture);
 
+/// A picture with only its two bottom rows filled in.
+BoardPicture withBottomRows(const std::string& row8, const std::string& row9);
+
 /// The same picture of a board: '.' for hidden black cells, a digit for visible ones, 'h' otherwise.
 BoardPicture pictureOf(const Board& board);
 

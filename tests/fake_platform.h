@@ -9,6 +9,9 @@
 
 namespace zipglow {
 
+/// Random numbers whose deals leave pairs in every row, so that a dealt board is playable.
+inline const std::vector<double> kPlayableDeals = {0.1, 0.1, 0.3, 0.5, 0.5, 0.7, 0.9};
+
 /// A platform that records every call in order, answers dialogs from a script and hands out a fixed
 /// sequence of random numbers, so tests can assert the exact animation contract.
 class FakePlatform : public PlatformServices {
@@ -31,9 +34,8 @@ class FakePlatform : public PlatformServices {
     double randomUnit() override;
     std::string programFolder() const override { return folder; }
     std::string userDataFolder() const override { return userFolder; }
-    std::string locateDataFile(const std::string& name) const override {
-        return installedData.empty() ? std::string() : installedData + "/" + name;
-    }
+    /// Every data file lies in the program folder.
+    std::string dataFilePath(const std::string& name) const override { return folder + "/" + name; }
 
     int countOf(Kind kind) const;
     /// The calls of one kind, in order; or every call when no kind is given.
@@ -48,8 +50,6 @@ class FakePlatform : public PlatformServices {
     std::deque<bool> okAnswers;
     std::string folder = "/opt/zipglow";
     std::string userFolder = "/home/player/.local/share/zipglow";
-    /// The folder that holds the installed data files; none when empty.
-    std::string installedData;
     /// Runs at every repaint, for tests that look at what the screen would show at that moment.
     std::function<void()> onRepaint;
 };

@@ -20,6 +20,13 @@ inline FakePlatform platformIn(const TempFolder& folder) {
     return platform;
 }
 
+/// The same, with deals that give a playable board.
+inline FakePlatform playablePlatformIn(const TempFolder& folder) {
+    FakePlatform platform = platformIn(folder);
+    platform.randomSequence = kPlayableDeals;
+    return platform;
+}
+
 /// Successive starts of the program over the platform's folders, each with a save store and a game of
 /// its own, as quitting and starting again would give; earlier games stay alive for comparison.
 class ProgramRuns {

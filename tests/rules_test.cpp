@@ -239,6 +239,9 @@ TEST_F(RulesTest, StageOver) {
         board[index].visible = false;  // as the end-of-stage count leaves them
     }
     EXPECT_TRUE(rules.isStageOver()) << "hidden coloured cells that are alone";
+
+    load(withBottomRows("..........", "h13......."));
+    EXPECT_FALSE(rules.isStageOver()) << "a hidden cell still carries the colour of its visible neighbour";
 }
 
 TEST_F(RulesTest, ClearedGroupReachingTheTopLeavesOnlyBlackAbove) {
@@ -282,7 +285,7 @@ TEST_F(RulesTest, DealingFillsTheBoardFromTheBottomUp) {
     EXPECT_EQ(game.highScore, 4000);
     EXPECT_EQ(game.stage, 3);
     EXPECT_EQ(game.stageTarget, 6000);
-    EXPECT_EQ(panel.stageTargetText, " 6000");
+    EXPECT_EQ(panel.LStageTarget, " 6000");
     // Hide all, repaint, refresh, repaint, reseed, then 100 draws with the falls between them.
     EXPECT_EQ(platform.calls[0].kind, Kind::Repaint);
     EXPECT_EQ(platform.calls[1].kind, Kind::Repaint);
@@ -314,7 +317,7 @@ TEST_F(RulesTest, EveryDealCostsTheSameRepaintsAndTheSameDrawsGiveTheSameBoard) 
 TEST_F(RulesTest, DealingAtStageZeroLeavesTheInitialIndicatorSilent) {
     rules.newGame();
     EXPECT_EQ(game.stageTarget, 0);
-    EXPECT_TRUE(panel.stageClearShown);
+    EXPECT_TRUE(panel.LstageClear);
     EXPECT_EQ(platform.countOf(Kind::Beep), 0);
 }
 

@@ -1,12 +1,5 @@
 #include "save/save_store.h"
 
-#include "temp_folder.h"
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,18 +7,15 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <string_view>
+
+#include "save_fixture.h"
+#include "temp_folder.h"
 
 namespace zipglow {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A save told apart from others by its high score.
-std::string saveScoring(std::int32_t highScore) {
-    GameState game;
-    game.highScore = highScore;
-    return saveText(game, Board());
-}
 
 std::int32_t highScoreRead(SaveStore& store) {
     const SaveReadResult read = store.load();
@@ -42,18 +32,6 @@ bool takesNewFiles(const fs::path& folder) {
     return true;
 }
 
-void setImmutable(const fs::path& folder, bool immutable) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    if (handle >= 0 && ::ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0) {
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        ::ioctl(handle, FS_IOC_SETFLAGS, &flags);
-    }
-    if (handle >= 0) {
-        ::close(handle);
-    }
-}
-
 // Makes a folder refuse new files for as long as it lives: permission bits first, and, since root
 // ignores those, the immutable flag where the file system and the privileges allow it.
 class ReadOnlyFolder {
@@ -61,11 +39,11 @@ class ReadOnlyFolder {
     explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
         if (takesNewFiles(folder_)) {
-            setImmutable(folder_, true);
+            makeImmutable(folder_, true);
         }
     }
     ~ReadOnlyFolder() {
-        setImmutable(folder_, false);
+        makeImmutable(folder_, false);
         fs::permissions(folder_, fs::perms::owner_all);
     }
     bool works() const { return !takesNewFiles(folder_); }
@@ -107,6 +85,17 @@ TEST_F(SaveStoreTest, FallsBackToTheUserFolderWhenTheProgramFolderTakesNoFiles) 
         EXPECT_EQ(highScoreRead(store), 700);
         fs::remove_all(temp / "home");
     }
+}
+
+TEST_F(SaveStoreTest, AnInstalledCopySavesForThePlayerEvenWhereItCouldWriteBesideItself) {
+    writeFile(program + "/save.dat", saveScoring(1));
+    SaveStore store(program, user, program);
+    EXPECT_EQ(store.writePath(), user + "/save.dat");
+    EXPECT_EQ(store.load().status, SaveReadStatus::NoSave) << "a save beside a shared copy is no player's";
+    ASSERT_EQ(store.write(saveScoring(2)), std::nullopt);
+    EXPECT_EQ(highScoreRead(store), 2);
+    EXPECT_EQ(readFile(program + "/save.dat"), saveScoring(1));
+    EXPECT_EQ(namesIn(program), std::vector<std::string>{"save.dat"});
 }
 
 TEST_F(SaveStoreTest, ReadsTheProgramFoldersSaveFirstAndTheUserFoldersOtherwise) {
@@ -194,8 +183,12 @@ TEST_F(SaveStoreTest, FailedWriteReportsWhyAndKeepsTheOldSave) {
         {"temporary_name_taken_by_a_folder", [&] { fs::create_directories(save + ".new/inside"); }, true},
         {"disk_full", [&] { fs::create_symlink("/dev/full", save + ".new"); }, true},
     };
+    const bool devFull = fs::exists("/dev/full");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "disk_full" && !devFull) {
+            continue;  // the link would lead nowhere, and a write through it could create /dev/full
+        }
         fs::remove_all(program);
         fs::create_directory(program);
         SaveStore store(program, user);
@@ -212,7 +205,7 @@ TEST_F(SaveStoreTest, FailedWriteReportsWhyAndKeepsTheOldSave) {
         EXPECT_FALSE(fs::is_regular_file(save + ".new"));
         EXPECT_FALSE(fs::exists(user));
     }
-    EXPECT_TRUE(fs::exists("/dev/full"));
+    EXPECT_EQ(fs::exists("/dev/full"), devFull) << "the link was removed, never what it leads to";
 }
 
 TEST_F(SaveStoreTest, DiskFullIsReportedInPlainWords) {

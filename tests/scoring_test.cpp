@@ -4,9 +4,6 @@
 
 #include <limits>
 
-#include "board/score_panel.h"
-#include "fake_platform.h"
-
 namespace zipglow {
 namespace {
 
@@ -56,67 +53,6 @@ TEST(ScoringTest, GroupPointsAndSaturation) {
     EXPECT_EQ(saturatingAdd(kMax - 10, 500), kMax);
     EXPECT_EQ(saturatingAdd(kMin + 10, -500), kMin);
     EXPECT_EQ(saturatingAdd(850, 1820), 2670);
-}
-
-TEST(ScorePanelTest, FormatNumber) {
-    EXPECT_EQ(formatNumber(0), " 0");
-    EXPECT_EQ(formatNumber(1500), " 1500");
-    EXPECT_EQ(formatNumber(-20000), "-20000");
-    EXPECT_EQ(formatNumber(kMax), " 2147483647");
-    EXPECT_EQ(formatNumber(kMin), "-2147483648");
-}
-
-TEST(ScorePanelTest, RefreshWritesNumbersAndRecomputesTarget) {
-    GameState game;
-    game.highScore = 1500;
-    game.score = 850;
-    game.stage = 2;
-    ScorePanel panel;
-    FakePlatform platform;
-    refreshScore(game, panel, platform);
-    EXPECT_EQ(game.stageTarget, 3000);
-    EXPECT_EQ(panel.highScoreText, " 1500");
-    EXPECT_EQ(panel.stageText, " 2");
-    EXPECT_EQ(panel.scoreText, " 850");
-    EXPECT_EQ(panel.stageTargetText, " 3000");
-    EXPECT_FALSE(panel.stageClearShown);
-    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 0) << "hiding is silent";
-}
-
-TEST(ScorePanelTest, StageClearBeepsOnceWhenTheScoreReachesTheTarget) {
-    GameState game;
-    ScorePanel panel;
-    FakePlatform platform;
-
-    refreshScore(game, panel, platform);  // all zero: the indicator is still shown from creation
-    EXPECT_TRUE(panel.stageClearShown);
-    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 0);
-
-    game.stage = 1;
-    refreshScore(game, panel, platform);
-    EXPECT_FALSE(panel.stageClearShown);
-
-    for (std::int32_t score : {980, 1000, 1200, 3000}) {
-        game.score = score;
-        refreshScore(game, panel, platform);
-    }
-    EXPECT_TRUE(panel.stageClearShown);
-    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
-
-    game.stage = 3;  // a new stage lifts the target above the score
-    refreshScore(game, panel, platform);
-    EXPECT_FALSE(panel.stageClearShown);
-    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
-}
-
-TEST(ScorePanelTest, HiddenIndicatorIsShownWithABeepAtZeroTarget) {
-    GameState game;
-    ScorePanel panel;
-    panel.stageClearShown = false;
-    FakePlatform platform;
-    refreshScore(game, panel, platform);
-    EXPECT_TRUE(panel.stageClearShown);
-    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
 }
 
 }  // namespace

@@ -16,10 +16,8 @@
 #include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
-#include "program_runs.h"
+#include "memory_save_slot.h"
 #include "save/save_format.h"
-#include "save/save_store.h"
-#include "temp_folder.h"
 #include "ui/game.h"
 
 namespace zipglow {
@@ -239,8 +237,8 @@ class SoakPlayer {
             EXPECT_EQ(visibleCount(game_.board()), kCellCount) << "and deals a full board";
             return checkSettledGame() && !testing::Test::HasFailure();
         }
-        EXPECT_FALSE(game_.screen().board) << "a lost stage goes back to the menu";
-        EXPECT_FALSE(game_.screen().resumeButton);
+        EXPECT_FALSE(game_.screen().Pgame) << "a lost stage goes back to the menu";
+        EXPECT_FALSE(game_.screen().btResume);
         EXPECT_EQ(game_.state().score, score_);
         EXPECT_EQ(game_.state().highScore, highScore_);
         startAfresh();
@@ -266,9 +264,8 @@ class SoakPlayer {
         return fault.empty();
     }
 
-    TempFolder folder_;
-    FakePlatform platform_ = platformIn(folder_);
-    SaveStore store_{platform_.folder, platform_.userFolder};
+    FakePlatform platform_;
+    MemorySaveSlot store_;
     Game game_{platform_, store_};
     std::mt19937_64 clicks_;
     std::int32_t score_ = 0;

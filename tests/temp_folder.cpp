@@ -1,6 +1,13 @@
 #include "temp_folder.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -39,6 +46,24 @@ std::vector<std::string> namesIn(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string makeImmutable(const std::string& folder, bool immutable) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    std::string failure;
+    if (handle < 0 || ::ioctl(handle, FS_IOC_GETFLAGS, &flags) != 0) {
+        failure = std::string("reading the flags: ") + std::strerror(errno);
+    } else {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        if (::ioctl(handle, FS_IOC_SETFLAGS, &flags) != 0) {
+            failure = std::string("chattr: ") + std::strerror(errno);
+        }
+    }
+    if (handle >= 0) {
+        ::close(handle);
+    }
+    return failure;
 }
 
 }  // namespace zipglow

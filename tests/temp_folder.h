@@ -23,5 +23,8 @@ void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);
 /// The names in `folder`, sorted.
 std::vector<std::string> namesIn(const std::string& folder);
+/// Sets or clears the immutable flag of `folder`, which even root cannot write through; returns why
+/// not when that failed (the file system or the privileges do not allow it), otherwise empty.
+std::string makeImmutable(const std::string& folder, bool immutable);
 
 }  // namespace zipglow

@@ -1,18 +1,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 #include "board_fixture.h"
 #include "fake_pacing_clock.h"
+#include "memory_save_slot.h"
 #include "platform/qt_platform_services.h"
-#include "save/save_store.h"
 #include "temp_folder.h"
 #include "ui/board_view.h"
 #include "ui/credits_window.h"
@@ -80,11 +82,10 @@ class UiTest : public testing::Test {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
 
-    QColor boardPixel(QPoint at) { return window.boardView()->grab().toImage().pixelColor(at); }
+    QColor boardPixel(QPoint at) { return window.Pgame()->grab().toImage().pixelColor(at); }
 
-    TempFolder folder;
     ScriptedPlatform platform;
-    SaveStore store{folder / "program", folder / "user"};
+    MemorySaveSlot store;
     Game game{platform, store};
     FrmZipGlow window{game};
 };
@@ -94,16 +95,16 @@ TEST_F(UiTest, MenuAndGameScreensShowTheirControls) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZipGlow(PC版 by Mossfen）"));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(window.newGameButton()->isVisible());
-    EXPECT_TRUE(window.resumeButton()->isVisible());
-    EXPECT_TRUE(window.creditsButton()->isVisible());
-    EXPECT_FALSE(window.boardView()->isVisible());
+    EXPECT_TRUE(window.btNewGame()->isVisible());
+    EXPECT_TRUE(window.btResume()->isVisible());
+    EXPECT_TRUE(window.btList()->isVisible());
+    EXPECT_FALSE(window.Pgame()->isVisible());
 
-    click(window.newGameButton());
-    EXPECT_TRUE(window.boardView()->isVisible());
-    EXPECT_EQ(window.boardView()->geometry(), QRect(0, 120, 330, 330));
-    EXPECT_FALSE(window.newGameButton()->isVisible());
-    EXPECT_FALSE(window.resumeButton()->isVisible());
+    click(window.btNewGame());
+    EXPECT_TRUE(window.Pgame()->isVisible());
+    EXPECT_EQ(window.Pgame()->geometry(), QRect(0, 120, 330, 330));
+    EXPECT_FALSE(window.btNewGame()->isVisible());
+    EXPECT_FALSE(window.btResume()->isVisible());
     const auto labels = window.findChildren<QLabel*>();
     QStringList shown;
     for (const QLabel* label : labels) {
@@ -117,7 +118,7 @@ TEST_F(UiTest, MenuAndGameScreensShowTheirControls) {
 }
 
 TEST_F(UiTest, BoardPaintsEveryCellFromTheModel) {
-    click(window.newGameButton());
+    click(window.btNewGame());
     game.board() = boardFrom({"1.........", "..........", "..........", "..........", "..........",
                               "..........", "..........", "..........", "..........", "2345......"});
     game.board()[0].top = 10;  // part way down a slide
@@ -136,19 +137,19 @@ TEST_F(UiTest, PressesMapToTheVisibleCellUnderThePointer) {
                                              {{5, 40}, -1},   {{297, 297}, 99},  {{329, 329}, -1},
                                              {{100, 310}, 93}};
     for (const auto& [point, index] : cases) {
-        EXPECT_EQ(window.boardView()->cellAt(point), index) << point.x() << "," << point.y();
+        EXPECT_EQ(window.Pgame()->cellAt(point), index) << point.x() << "," << point.y();
     }
 }
 
 TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetween) {
-    click(window.newGameButton());
+    click(window.btNewGame());
     FakePacingClock clock;
     QtPlatformServices paced(clock);
     paced.setWindow(&window, [this] { window.syncFromModel(); });
     PaintCounter counter;
     std::vector<std::pair<PacingClock::Duration, bool>> shown;  // when, and whether cell 0 was visible
     counter.onPaint = [&] { shown.emplace_back(clock.now(), game.board()[0].visible); };
-    window.boardView()->installEventFilter(&counter);
+    window.Pgame()->installEventFilter(&counter);
 
     game.board()[0].visible = false;
     paced.repaintNow();
@@ -174,25 +175,25 @@ TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetwee
 }
 
 TEST_F(UiTest, ClickingAPairClearsIt) {
-    click(window.newGameButton());
+    click(window.btNewGame());
     game.board() = boardFrom({"..........", "..........", "..........", "..........", "..........",
                               "..........", "..........", "..........", "3.........", "11233....."});
     window.syncFromModel();
-    click(window.boardView(), {33 + 10, 9 * 33 + 10});
+    click(window.Pgame(), {33 + 10, 9 * 33 + 10});
     EXPECT_EQ(game.state().score, 20);
     EXPECT_EQ(pictureOf(game.board())[9], "3233......");
 }
 
 TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
-    click(window.creditsButton());
-    CreditsWindow* credits = window.creditsWindow();
+    click(window.btList());
+    CreditsWindow* credits = window.FHelp();
     ASSERT_TRUE(credits->isVisible());
     EXPECT_EQ(credits->windowTitle(), QStringLiteral("山寨者说明"));
     auto* text = credits->findChild<QPlainTextEdit*>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->document()->blockCount(), 6);
     EXPECT_FALSE(text->isReadOnly());
-    EXPECT_TRUE(window.newGameButton()->isVisible()) << "the main window stays usable";
+    EXPECT_TRUE(window.btNewGame()->isVisible()) << "the main window stays usable";
 
     platform.answers = {false};
     EXPECT_FALSE(window.close());
@@ -204,14 +205,64 @@ TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
 }
 
 TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {
-    click(window.newGameButton());
+    click(window.btNewGame());
     platform.answers = {false, true};
     EXPECT_FALSE(window.close());
-    EXPECT_TRUE(window.boardView()->isVisible());
+    EXPECT_TRUE(window.Pgame()->isVisible());
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(window.boardView()->isVisible());
-    EXPECT_TRUE(window.resumeButton()->isVisible());
+    EXPECT_FALSE(window.Pgame()->isVisible());
+    EXPECT_TRUE(window.btResume()->isVisible());
+}
+
+/// The real services run from a program folder of the test's choosing.
+class PlatformInFolder : public QtPlatformServices {
+  public:
+    explicit PlatformInFolder(std::string folder) : folder_(std::move(folder)) {}
+    std::string programFolder() const override { return folder_; }
+
+  private:
+    std::string folder_;
+};
+
+TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgramAnyway) {
+    TempFolder temp;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(temp / "share"));
+    const std::string installed =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    const std::string program = temp / "program";
+    PlatformInFolder platform(program);
+    struct Case {
+        const char* name;
+        bool besideProgram, inInstalledFolder;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"nowhere", false, false, program + "/pop.wav"},
+        {"installed_only", false, true, installed + "/pop.wav"},
+        {"both", true, true, program + "/pop.wav"},
+        {"beside_only", true, false, program + "/pop.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(program);
+        std::filesystem::remove_all(installed);
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(installed);
+        if (c.besideProgram) {
+            writeFile(program + "/pop.wav", "RIFF");
+        }
+        if (c.inInstalledFolder) {
+            writeFile(installed + "/pop.wav", "RIFF");
+        }
+        EXPECT_EQ(platform.dataFilePath("pop.wav"), c.found);
+    }
+    if (dataHome.isNull()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", dataHome);
+    }
 }
 
 }  // namespace

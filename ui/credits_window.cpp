@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include "black_background.h"
+
 namespace zipglow {
 namespace {
 
@@ -22,10 +24,7 @@ const char* const kCredits =
 CreditsWindow::CreditsWindow(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {
     setWindowTitle(QStringLiteral("山寨者说明"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
+    fillBlack(*this);
     resize(312, 206);
 
     // The box keeps its size when the window is resized, and takes the focus when the window opens.
@@ -38,10 +37,10 @@ CreditsWindow::CreditsWindow(std::function<void()> onClosed) : onClosed_(std::mo
 }
 
 void CreditsWindow::open() {
-    if (!isVisible()) {
-        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!isVisible() && screen != nullptr) {
         QRect frame(QPoint(), size());
-        frame.moveCenter(available.center());
+        frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
     show();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "black_background.h"
 #include "board_view.h"
 #include "credits_window.h"
 #include "game.h"
@@ -59,35 +60,29 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
                    Qt::MSWindowsFixedSizeDialogHint);
     setGeometry(QRect(initialClientPosition(), QSize(kClientWidth, kClientHeight)));
     setFixedSize(kClientWidth, kClientHeight);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
+    fillBlack(*this);
 
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
-    menuPicture_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
-    menuPicture_->setGeometry(0, 0, 330, 387);
-    newGame_ = new PictureButton(QStringLiteral(":/pictures/newgame.jpg"), this);
-    newGame_->setGeometry(64, 168, 191, 57);
-    resume_ = new PictureButton(QStringLiteral(":/pictures/resume.jpg"), this);
-    resume_->setGeometry(64, 232, 193, 57);
-    creditsButton_ = new PictureButton(QStringLiteral(":/pictures/credits.jpg"), this);
-    creditsButton_->setGeometry(64, 296, 193, 57);
-    board_ = new BoardView(game_.board(), this);
-    board_->move(0, 120);
+    imgMenu_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
+    imgMenu_->setGeometry(0, 0, 330, 387);
+    btNewGame_ = new PictureButton(QStringLiteral(":/pictures/newgame.jpg"), this);
+    btNewGame_->setGeometry(64, 168, 191, 57);
+    btResume_ = new PictureButton(QStringLiteral(":/pictures/resume.jpg"), this);
+    btResume_->setGeometry(64, 232, 193, 57);
+    btList_ = new PictureButton(QStringLiteral(":/pictures/credits.jpg"), this);
+    btList_->setGeometry(64, 296, 193, 57);
+    Pgame_ = new BoardView(game_.board(), this);
+    Pgame_->move(0, 120);
 
-    connect(newGame_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickNewGame(); }); });
-    connect(resume_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickResume(); }); });
-    connect(creditsButton_, &PictureButton::clicked, this,
-            [this] { handle([this] { game_.clickCredits(); }); });
-    connect(board_, &BoardView::cellPressed, this,
+    connect(btNewGame_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickNewGame(); }); });
+    connect(btResume_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickResume(); }); });
+    connect(btList_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickCredits(); }); });
+    connect(Pgame_, &BoardView::cellPressed, this,
             [this](int index) { handle([this, index] { game_.clickCell(index); }); });
     syncFromModel();
 }
 
-FrmZipGlow::~FrmZipGlow() {
-    delete credits_;
-}
+FrmZipGlow::~FrmZipGlow() = default;
 
 template <typename Handler>
 void FrmZipGlow::handle(Handler handler) {
@@ -97,30 +92,38 @@ void FrmZipGlow::handle(Handler handler) {
 
 void FrmZipGlow::syncFromModel() {
     const Screen& screen = game_.screen();
-    menuPicture_->setVisible(screen.menuPicture);
-    newGame_->setVisible(screen.newGameButton);
-    resume_->setVisible(screen.resumeButton);
-    creditsButton_->setVisible(screen.creditsButton);
-    board_->setVisible(screen.board);
-    // The panel and the credits window are built when first shown: their fonts would otherwise be
-    // looked up, and the CJK faces loaded, before the menu (which has no text) is drawn.
-    if (screen.scorePanel && !panel_) {
-        panel_ = new ScorePanelView(this);
-        panel_->setGeometry(0, 0, 329, 121);
-    }
-    if (panel_) {
-        panel_->setVisible(screen.scorePanel);
-        panel_->display(game_.panel());
-    }
+    imgMenu_->setVisible(screen.imgMenu);
+    btNewGame_->setVisible(screen.btNewGame);
+    btResume_->setVisible(screen.btResume);
+    btList_->setVisible(screen.btList);
+    Pgame_->setVisible(screen.Pgame);
+    showScorePanel(screen.pGame2);
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
-    board_->update();
-    if (screen.creditsWindow && !credits_) {
-        credits_ = new CreditsWindow([this] { game_.creditsClosed(); });
+    Pgame_->update();
+    showCredits(screen.FHelp);
+}
+
+// The panel and the credits window are built when first shown: their fonts would otherwise be looked
+// up, and the CJK faces loaded, before the menu (which has no text) is drawn.
+void FrmZipGlow::showScorePanel(bool shown) {
+    if (shown && !pGame2_) {
+        pGame2_ = new ScorePanelView(this);
+        pGame2_->setGeometry(0, 0, 329, 121);
     }
-    if (screen.creditsWindow && !credits_->isVisible()) {
-        credits_->open();
-    } else if (!screen.creditsWindow && credits_ && credits_->isVisible()) {
-        credits_->hide();
+    if (pGame2_) {
+        pGame2_->setVisible(shown);
+        pGame2_->display(game_.panel());
+    }
+}
+
+void FrmZipGlow::showCredits(bool shown) {
+    if (shown && !FHelp_) {
+        FHelp_ = std::make_unique<CreditsWindow>([this] { game_.creditsClosed(); });
+    }
+    if (shown && !FHelp_->isVisible()) {
+        FHelp_->open();
+    } else if (!shown && FHelp_ && FHelp_->isVisible()) {
+        FHelp_->hide();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace zipglow {
 
 class BoardView;
@@ -20,11 +22,11 @@ class FrmZipGlow : public QWidget {
     /// Copies the game's screen, numbers and board into the controls and marks the board for drawing.
     void syncFromModel();
 
-    BoardView* boardView() const { return board_; }
-    CreditsWindow* creditsWindow() const { return credits_; }
-    PictureButton* newGameButton() const { return newGame_; }
-    PictureButton* resumeButton() const { return resume_; }
-    PictureButton* creditsButton() const { return creditsButton_; }
+    BoardView* Pgame() const { return Pgame_; }
+    CreditsWindow* FHelp() const { return FHelp_.get(); }
+    PictureButton* btNewGame() const { return btNewGame_; }
+    PictureButton* btResume() const { return btResume_; }
+    PictureButton* btList() const { return btList_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -33,15 +35,20 @@ class FrmZipGlow : public QWidget {
     /// Runs one handler of the game, then shows what it left behind.
     template <typename Handler>
     void handle(Handler handler);
+    /// Shows or hides the score panel, building it the first time it is shown.
+    void showScorePanel(bool shown);
+    /// Opens or closes the credits window, building it the first time it opens.
+    void showCredits(bool shown);
 
     Game& game_;
-    PictureButton* menuPicture_ = nullptr;
-    PictureButton* newGame_ = nullptr;
-    PictureButton* resume_ = nullptr;
-    PictureButton* creditsButton_ = nullptr;
-    BoardView* board_ = nullptr;
-    ScorePanelView* panel_ = nullptr;
-    CreditsWindow* credits_ = nullptr;
+    PictureButton* imgMenu_ = nullptr;
+    PictureButton* btNewGame_ = nullptr;
+    PictureButton* btResume_ = nullptr;
+    PictureButton* btList_ = nullptr;
+    BoardView* Pgame_ = nullptr;
+    ScorePanelView* pGame2_ = nullptr;
+    // A window of its own, so no parent widget deletes it.
+    std::unique_ptr<CreditsWindow> FHelp_;
 };
 
 }  // namespace zipglow

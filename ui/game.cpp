@@ -1,11 +1,9 @@
 #include "game.h"
 
-#include <filesystem>
-
 #include "board/scoring.h"
 #include "platform/platform_services.h"
 #include "save/save_format.h"
-#include "save/save_store.h"
+#include "save/save_slot.h"
 
 namespace zipglow {
 namespace {
@@ -23,11 +21,11 @@ constexpr Rgb kWonFlash = rgb(255, 255, 0);
 
 }  // namespace
 
-Game::Game(PlatformServices& platform, SaveStore& store)
+Game::Game(PlatformServices& platform, SaveSlot& store)
     : platform_(platform), store_(store), rules_(board_, state_, panel_, platform) {}
 
 void Game::startUp() {
-    state_.popSound = popSoundPath();
+    state_.popSound = platform_.dataFilePath(kPopSoundFile);
     board_.createCells();
     loadGame();
     if (state_.stage < 2) {
@@ -35,17 +33,6 @@ void Game::startUp() {
     }
     state_.stageTarget = getTargetScore(state_.stage);
     initMenu();
-}
-
-std::string Game::popSoundPath() const {
-    // Beside the program first, as a player who unpacked the game expects; then the installed copy.
-    const std::string besideProgram = joinProgramPath(platform_.programFolder(), kPopSoundFile);
-    std::error_code ignored;
-    if (std::filesystem::exists(besideProgram, ignored)) {
-        return besideProgram;
-    }
-    const std::string installed = platform_.locateDataFile(kPopSoundFile);
-    return installed.empty() ? besideProgram : installed;
 }
 
 void Game::loadGame() {
@@ -62,7 +49,7 @@ void Game::loadGame() {
     state_.score = 0;
 }
 
-bool Game::saveOrGiveUp() {
+bool Game::saveGame() {
     const std::optional<std::string> failure = store_.write(saveText(state_, board_));
     if (!failure) {
         return true;
@@ -75,29 +62,29 @@ bool Game::saveOrGiveUp() {
 }
 
 void Game::initMenu() {
-    screen_.board = false;
-    screen_.scorePanel = false;
-    screen_.newGameButton = true;
-    screen_.creditsButton = true;
-    screen_.resumeButton = !(rules_.isStageOver() && state_.score < getTargetScore(state_.stage));
-    screen_.menuPicture = true;
+    screen_.Pgame = false;
+    screen_.pGame2 = false;
+    screen_.btNewGame = true;
+    screen_.btList = true;
+    screen_.btResume = !(rules_.isStageOver() && state_.score < getTargetScore(state_.stage));
+    screen_.imgMenu = true;
 }
 
 void Game::initGame() {
-    panel_.stageClearShown = false;
-    screen_.board = true;
-    screen_.scorePanel = true;
-    screen_.newGameButton = false;
-    screen_.creditsButton = false;
-    screen_.resumeButton = false;
-    screen_.menuPicture = false;
+    panel_.LstageClear = false;
+    screen_.Pgame = true;
+    screen_.pGame2 = true;
+    screen_.btNewGame = false;
+    screen_.btList = false;
+    screen_.btResume = false;
+    screen_.imgMenu = false;
     refreshScore(state_, panel_, platform_);
     platform_.repaintNow();
 }
 
 void Game::gameOver() {
     initMenu();
-    screen_.resumeButton = false;
+    screen_.btResume = false;
 }
 
 void Game::nextStage() {
@@ -116,11 +103,13 @@ void Game::clickNewGame() {
 
 void Game::clickResume() {
     initGame();
+    // initGame's refresh has already raised the indicator again, with its one beep; this second refresh
+    // finds nothing left to change, so Continue never beeps twice.
     refreshScore(state_, panel_, platform_);
 }
 
 void Game::clickCredits() {
-    screen_.creditsWindow = true;
+    screen_.FHelp = true;
 }
 
 void Game::clickCell(int index) {
@@ -149,7 +138,7 @@ void Game::endStage() {
         ++remaining;
         platform_.playPop(state_.popSound);
         board_[index].visible = false;  // the colour stays
-        panel_.scoreText = formatNumber(state_.score) + "+" + formatNumber(getBonus(remaining));
+        panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(remaining));
         platform_.repaintNow();
         platform_.pauseMs(kCountStepMs);
     }
@@ -160,7 +149,7 @@ void Game::endStage() {
         state_.highScore = state_.score;
     }
     platform_.repaintNow();
-    panel_.scoreText = formatNumber(state_.score);
+    panel_.LScore = formatNumber(state_.score);
     if (state_.score < state_.stageTarget) {
         flashScore(kLostFlash, 3, 500);
         gameOver();
@@ -173,17 +162,17 @@ void Game::endStage() {
 
 void Game::flashScore(Rgb colour, int times, int milliseconds) {
     for (int flash = 0; flash < times; ++flash) {
-        panel_.scoreColour = colour;
+        panel_.LScoreColour = colour;
         platform_.repaintNow();
         platform_.pauseMs(milliseconds);
-        panel_.scoreColour = kWhite;
+        panel_.LScoreColour = kWhite;
         platform_.repaintNow();
         platform_.pauseMs(milliseconds);
     }
 }
 
 bool Game::requestClose() {
-    if (screen_.board) {
+    if (screen_.Pgame) {
         if (platform_.askOkCancel(kBackToMenuQuestion, kDialogTitle)) {
             initMenu();
         }
@@ -192,9 +181,9 @@ bool Game::requestClose() {
     if (!platform_.askOkCancel(kQuitQuestion, kDialogTitle)) {
         return false;
     }
-    screen_.creditsWindow = false;
+    screen_.FHelp = false;
     platform_.tellOk(kFarewell, kDialogTitle);
-    return saveOrGiveUp();
+    return saveGame();
 }
 
 }  // namespace zipglow

@@ -9,20 +9,20 @@
 namespace zipglow {
 
 class PlatformServices;
-class SaveStore;
+class SaveSlot;
 
 /// The whole game behind the main window: the board, the numbers, the score panel and which screen is
 /// up, and every handler of the window's events. It knows no widget; the window paints from it.
 class Game {
   public:
     /// The game reads its save from `store` at start-up and writes it there at a confirmed quit.
-    Game(PlatformServices& platform, SaveStore& store);
+    Game(PlatformServices& platform, SaveSlot& store);
 
     const Board& board() const { return board_; }
     const GameState& state() const { return state_; }
     const ScorePanel& panel() const { return panel_; }
     const Screen& screen() const { return screen_; }
-    /// For setting up a particular game, as loading a save does.
+    /// For tests and tools that set up a particular game; the play flow changes it only in its handlers.
     Board& board() { return board_; }
     GameState& state() { return state_; }
 
@@ -37,25 +37,25 @@ class Game {
     void clickResume();
     void clickCredits();
     /// The credits window was closed by its own close button.
-    void creditsClosed() { screen_.creditsWindow = false; }
+    void creditsClosed() { screen_.FHelp = false; }
     /// A close request for the main window: from the game screen, back to the menu; from the menu, after a
     /// confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();
 
+  private:
     void initMenu();
     void initGame();
     void gameOver();
     void nextStage();
-
-  private:
-    std::string popSoundPath() const;
+    /// Restores the saved game, or deals a fresh board when there is none to read.
     void loadGame();
-    bool saveOrGiveUp();
+    /// Writes the save. When that fails the player is told where and why; true when the program may end.
+    bool saveGame();
     void endStage();
     void flashScore(Rgb colour, int times, int milliseconds);
 
     PlatformServices& platform_;
-    SaveStore& store_;
+    SaveSlot& store_;
     Board board_;
     GameState state_;
     ScorePanel panel_;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "black_background.h"
 #include "board/score_panel.h"
 
 namespace zipglow {
@@ -40,22 +41,19 @@ QFont panelFont() {
 }
 
 ScorePanelView::ScorePanelView(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
+    fillBlack(*this);
     setFont(panelFont());
 
     addLabel(QStringLiteral("HighScore  :"), {8, 8}, QColor(255, 128, 0));
-    highScore_ = addLabel(QStringLiteral("0"), {kValueColumn, 8}, kValueColour);
+    LHighScore_ = addLabel(QStringLiteral("0"), {kValueColumn, 8}, kValueColour);
     addLabel(QStringLiteral("Stage      :"), {8, 24}, QColor(255, 255, 0));
-    stage_ = addLabel(QStringLiteral("0"), {kValueColumn, 24}, kValueColour);
+    LStage_ = addLabel(QStringLiteral("0"), {kValueColumn, 24}, kValueColour);
     addLabel(QStringLiteral("StageTarget:"), {8, 40}, QColor(192, 0, 0));
-    stageTarget_ = addLabel(QStringLiteral("0"), {kValueColumn, 40}, kValueColour);
+    LStageTarget_ = addLabel(QStringLiteral("0"), {kValueColumn, 40}, kValueColour);
     addLabel(QStringLiteral("Score      :"), {8, 56}, QColor(255, 192, 255));
-    score_ = addLabel(QStringLiteral("0"), {kValueColumn, 56}, kValueColour);
-    stageClear_ = addLabel(QStringLiteral("Stage Clear"), {8, 80}, QColor(255, 255, 0));
-    stageClear_->setFixedSize(177, 25);
+    LScore_ = addLabel(QStringLiteral("0"), {kValueColumn, 56}, kValueColour);
+    LstageClear_ = addLabel(QStringLiteral("Stage Clear"), {8, 80}, QColor(255, 255, 0));
+    LstageClear_->setFixedSize(177, 25);
 }
 
 QLabel* ScorePanelView::addLabel(const QString& text, QPoint position, QColor colour) {
@@ -67,12 +65,12 @@ QLabel* ScorePanelView::addLabel(const QString& text, QPoint position, QColor co
 }
 
 void ScorePanelView::display(const ScorePanel& panel) {
-    setLabel(highScore_, panel.highScoreText);
-    setLabel(stage_, panel.stageText);
-    setLabel(score_, panel.scoreText);
-    setLabel(stageTarget_, panel.stageTargetText);
-    setTextColour(score_, QColor::fromRgb(panel.scoreColour));
-    stageClear_->setVisible(panel.stageClearShown);
+    setLabel(LHighScore_, panel.LHighScore);
+    setLabel(LStage_, panel.LStage);
+    setLabel(LScore_, panel.LScore);
+    setLabel(LStageTarget_, panel.LStageTarget);
+    setTextColour(LScore_, QColor::fromRgb(panel.LScoreColour));
+    LstageClear_->setVisible(panel.LstageClear);
 }
 
 }  // namespace zipglow

@@ -19,11 +19,11 @@ class ScorePanelView : public QWidget {
   private:
     QLabel* addLabel(const QString& text, QPoint position, QColor colour);
 
-    QLabel* highScore_ = nullptr;
-    QLabel* stage_ = nullptr;
-    QLabel* stageTarget_ = nullptr;
-    QLabel* score_ = nullptr;
-    QLabel* stageClear_ = nullptr;
+    QLabel* LHighScore_ = nullptr;
+    QLabel* LStage_ = nullptr;
+    QLabel* LStageTarget_ = nullptr;
+    QLabel* LScore_ = nullptr;
+    QLabel* LstageClear_ = nullptr;
 };
 
 /// The panel's font: the design's Song typeface when installed, otherwise a CJK font whose Latin letters

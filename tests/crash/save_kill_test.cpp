@@ -16,8 +16,8 @@
 #include <string>
 #include <thread>
 
-#include "save/save_format.h"
 #include "save/save_store.h"
+#include "save_fixture.h"
 #include "temp_folder.h"
 
 namespace zipglow {
@@ -36,18 +36,9 @@ int trialsToRun() {
     return trials > 0 ? trials : kTrialsByDefault;
 }
 
-// A save told apart from every other by its high score; padded ones carry filler after the 103 values,
-// which the reader ignores.
+// A padded save carries filler after the 103 values, which the reader ignores.
 std::string saveScoring(std::int32_t highScore, bool padded) {
-    GameState game;
-    game.highScore = highScore;
-    game.score = highScore / 2;
-    game.stage = 3;
-    Board board;
-    for (int index = 0; index < kCellCount; ++index) {
-        board.setBlockColor(index, (index + highScore) % 6);
-    }
-    std::string text = saveText(game, board);
+    std::string text = zipglow::saveScoring(highScore);
     if (padded) {
         text.resize(kPaddedSize, '\n');
     }

@@ -45,9 +45,12 @@ bool writeAll(const QDir& out) {
     return writeIcon(out.filePath("icon.ico"), kIconSizes, drawIcon) &&
            writeIcon(out.filePath("cell.ico"), kCellSizes, drawCell) &&
            writeJpeg(out.filePath("menu.jpg"), drawMenu()) &&
-           writeJpeg(out.filePath("newgame.jpg"), drawButton(QSize(276, 105), buttonRect(0).size(), QStringLiteral("新游戏"))) &&
-           writeJpeg(out.filePath("resume.jpg"), drawButton(QSize(272, 107), buttonRect(1).size(), QStringLiteral("继续游戏"))) &&
-           writeJpeg(out.filePath("credits.jpg"), drawButton(QSize(274, 104), buttonRect(2).size(), QStringLiteral("制作者"))) &&
+           writeJpeg(out.filePath("newgame.jpg"),
+                     drawButton(QSize(276, 105), buttonRect(0).size(), QStringLiteral("新游戏"))) &&
+           writeJpeg(out.filePath("resume.jpg"),
+                     drawButton(QSize(272, 107), buttonRect(1).size(), QStringLiteral("继续游戏"))) &&
+           writeJpeg(out.filePath("credits.jpg"),
+                     drawButton(QSize(274, 104), buttonRect(2).size(), QStringLiteral("制作者"))) &&
            writeWav(out.filePath("pop.wav"), synthesisePop(), kPopSampleRate);
 }
 

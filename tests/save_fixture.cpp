@@ -1,0 +1,21 @@
+#include "save_fixture.h"
+
+#include "board/board.h"
+#include "board/game_state.h"
+#include "save/save_format.h"
+
+namespace zipglow {
+
+std::string saveScoring(std::int32_t highScore) {
+    GameState game;
+    game.highScore = highScore;
+    game.score = highScore / 2;
+    game.stage = 3;
+    Board board;
+    for (int index = 0; index < kCellCount; ++index) {
+        board.setBlockColor(index, (index + highScore) % 6);
+    }
+    return saveText(game, board);
+}
+
+}  // namespace zipglow
