@@ -9,6 +9,7 @@
 
 #include "frm_zipglow.h"
 #include "game.h"
+#include "platform/player_language.h"
 #include "platform/qt_platform_services.h"
 #include "save/save_store.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("zipglow"));
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mossfen.ZipGlow"));
+    const zipglow::PlayerLanguage language(QLocale::system().uiLanguages());
 
     zipglow::QtPlatformServices platform;
     zipglow::SaveStore store(saveFolder(platform), platform.userDataFolder());
