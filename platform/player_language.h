@@ -25,7 +25,7 @@ QString inPlayersLanguage(const PlayerText& text);
 
 /// The player's language, installed for the whole program while this object lives: the game's texts, Qt's
 /// own (the buttons of the message boxes), and the pictures with words on them, which Qt's resources pick
-/// by the default locale.
+/// by the default locale (see assets/pictures.qrc). Create it before any window.
 class PlayerLanguage {
   public:
     /// Speaks the language chooseLanguage picks from `uiLanguages`.
