@@ -19,8 +19,8 @@ class QuietPlatform : public PlatformServices {
     void playPop(const std::string&) override {}
     void pauseMs(int) override {}
     void beep() override {}
-    bool askOkCancel(const std::string&, const std::string&) override { return true; }
-    void tellOk(const std::string&, const std::string&) override {}
+    bool askOkCancel(const PlayerText&, const std::string&) override { return true; }
+    void tellOk(const PlayerText&, const std::string&) override {}
     void reseedFromClock() override {}
     double randomUnit() override { return std::uniform_real_distribution<double>(0, 1)(random); }
     std::string programFolder() const override { return {}; }

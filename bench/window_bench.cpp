@@ -60,11 +60,11 @@ class BenchPlatform : public QtPlatformServices {
         }
     }
     void pauseMs(int) override { flush(); }
-    bool askOkCancel(const std::string&, const std::string&) override {
+    bool askOkCancel(const PlayerText&, const std::string&) override {
         flush();
         return true;
     }
-    void tellOk(const std::string&, const std::string&) override { flush(); }
+    void tellOk(const PlayerText&, const std::string&) override { flush(); }
 
     std::function<void()> afterStep;
 };

@@ -21,7 +21,8 @@ dpkg-query -W -f='${Package} ${Version} ${Status}\n' zipglow
 game=$(dpkg -L zipglow | grep -E '^/usr/(games|bin)/zipglow$')
 echo "-- installed program: $game"
 for file in "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
-    /usr/share/zipglow/pop.wav /usr/share/man/man6/zipglow.6.gz /usr/share/doc/zipglow/copyright; do
+    /usr/share/zipglow/pop.wav /usr/share/man/man6/zipglow.6.gz /usr/share/doc/zipglow/copyright \
+    /usr/share/qt6/translations/qtbase_zh_CN.qm; do
     [[ -f "$file" ]] && echo "present: $file" || fail "missing: $file"
 done
 for size in 16 32 64 128 256; do

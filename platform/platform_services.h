@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/player_text.h"
+
 namespace zipglow {
 
 /// What the game needs from the windowing toolkit and the operating system.
@@ -20,10 +22,11 @@ class PlatformServices {
     virtual void pauseMs(int milliseconds) = 0;
     /// The system's default beep.
     virtual void beep() = 0;
-    /// Modal box with OK and Cancel and no icon; true when OK was chosen.
-    virtual bool askOkCancel(const std::string& text, const std::string& title) = 0;
-    /// Modal box with a single OK button and no icon; returns when dismissed.
-    virtual void tellOk(const std::string& text, const std::string& title) = 0;
+    /// Modal box with OK and Cancel and no icon, its text in the player's language; true when OK was chosen.
+    virtual bool askOkCancel(const PlayerText& text, const std::string& title) = 0;
+    /// Modal box with a single OK button and no icon, its text in the player's language; returns when
+    /// dismissed.
+    virtual void tellOk(const PlayerText& text, const std::string& title) = 0;
     /// Reseeds the random generator from the clock, so that every deal differs.
     virtual void reseedFromClock() = 0;
     /// Next random value, uniform in [0, 1).

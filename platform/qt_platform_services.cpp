@@ -13,6 +13,8 @@
 #include <chrono>
 #include <thread>
 
+#include "player_language.h"
+
 namespace zipglow {
 namespace {
 
@@ -22,9 +24,9 @@ constexpr double kDefaultRefreshHz = 60;
 constexpr std::chrono::nanoseconds kDefaultFrame{16'666'667};
 constexpr std::chrono::milliseconds kSoundWarmUpDelay{250};
 
-bool showMessage(QWidget* parent, const std::string& text, const std::string& title,
+bool showMessage(QWidget* parent, const PlayerText& text, const std::string& title,
                  QMessageBox::StandardButtons buttons) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), buttons,
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), inPlayersLanguage(text), buttons,
                     parent);
     return box.exec() == QMessageBox::Ok;
 }
@@ -134,13 +136,13 @@ void QtPlatformServices::beep() {
     QApplication::beep();
 }
 
-bool QtPlatformServices::askOkCancel(const std::string& text, const std::string& title) {
+bool QtPlatformServices::askOkCancel(const PlayerText& text, const std::string& title) {
     flush();
     syncView();
     return showMessage(window_, text, title, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
-void QtPlatformServices::tellOk(const std::string& text, const std::string& title) {
+void QtPlatformServices::tellOk(const PlayerText& text, const std::string& title) {
     flush();
     syncView();
     showMessage(window_, text, title, QMessageBox::Ok);

@@ -49,8 +49,8 @@ class QtPlatformServices : public PlatformServices {
     void prepareSoundOnceShown(const std::string& path);
     void beep() override;
     /// Both flush the animation before the box opens.
-    bool askOkCancel(const std::string& text, const std::string& title) override;
-    void tellOk(const std::string& text, const std::string& title) override;
+    bool askOkCancel(const PlayerText& text, const std::string& title) override;
+    void tellOk(const PlayerText& text, const std::string& title) override;
     void reseedFromClock() override;
     double randomUnit() override;
     std::string programFolder() const override;

@@ -9,6 +9,8 @@ want=(
     qt6-base-dev qt6-multimedia-dev libgl-dev
     qt6-qpa-plugins qt6-wayland
     fonts-noto-cjk
+    # The player's language: lupdate and lrelease with their CMake functions, and Qt's own translations.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 if [[ "${1:-run}" == test ]]; then
     want+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)

@@ -23,8 +23,8 @@ void FakePlatform::beep() {
     calls.push_back({Kind::Beep, {}, {}, 0});
 }
 
-bool FakePlatform::askOkCancel(const std::string& text, const std::string& title) {
-    calls.push_back({Kind::AskOkCancel, text, title, 0});
+bool FakePlatform::askOkCancel(const PlayerText& text, const std::string& title) {
+    calls.push_back({Kind::AskOkCancel, text.source.text, title, 0, text.arguments});
     if (okAnswers.empty()) {
         return true;
     }
@@ -33,8 +33,8 @@ bool FakePlatform::askOkCancel(const std::string& text, const std::string& title
     return answer;
 }
 
-void FakePlatform::tellOk(const std::string& text, const std::string& title) {
-    calls.push_back({Kind::TellOk, text, title, 0});
+void FakePlatform::tellOk(const PlayerText& text, const std::string& title) {
+    calls.push_back({Kind::TellOk, text.source.text, title, 0, text.arguments});
 }
 
 void FakePlatform::reseedFromClock() {

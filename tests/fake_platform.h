@@ -19,17 +19,18 @@ class FakePlatform : public PlatformServices {
     enum class Kind { Repaint, Pop, Pause, Beep, AskOkCancel, TellOk, Reseed, Random };
     struct Call {
         Kind kind;
-        std::string text;  // sound path, or dialog text
+        std::string text;  // sound path, or the source text of a dialog
         std::string title;
         int milliseconds = 0;
+        std::vector<std::string> arguments = {};  // the values for the dialog text's placeholders
     };
 
     void repaintNow() override;
     void playPop(const std::string& path) override;
     void pauseMs(int milliseconds) override;
     void beep() override;
-    bool askOkCancel(const std::string& text, const std::string& title) override;
-    void tellOk(const std::string& text, const std::string& title) override;
+    bool askOkCancel(const PlayerText& text, const std::string& title) override;
+    void tellOk(const PlayerText& text, const std::string& title) override;
     void reseedFromClock() override;
     double randomUnit() override;
     std::string programFolder() const override { return folder; }

@@ -112,8 +112,9 @@ TEST_F(SaveAndRestoreTest, ASaveThatCannotBeWrittenIsNeverLostInSilence) {
     EXPECT_FALSE(game.requestClose());
     const auto asked = platform.callsOf(Kind::AskOkCancel);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_NE(asked[1].text.find(folder / "blocked/zipglow/save.dat"), std::string::npos) << asked[1].text;
-    EXPECT_NE(asked[1].text.find("Not a directory"), std::string::npos) << asked[1].text;
+    ASSERT_EQ(asked[1].arguments.size(), 2u) << "where and why, for the placeholders of " << asked[1].text;
+    EXPECT_EQ(asked[1].arguments[0], folder / "blocked/zipglow/save.dat");
+    EXPECT_NE(asked[1].arguments[1].find("Not a directory"), std::string::npos) << asked[1].arguments[1];
     EXPECT_EQ(platform.callsOf(Kind::TellOk).size(), 1u) << "the farewell comes first";
     EXPECT_TRUE(game.screen().imgMenu);
 

@@ -35,15 +35,15 @@ FakePacingClock& instantClock() {
 class ScriptedPlatform : public QtPlatformServices {
   public:
     ScriptedPlatform() : QtPlatformServices(instantClock()) {}
-    bool askOkCancel(const std::string& text, const std::string&) override {
-        asked.push_back(text);
+    bool askOkCancel(const PlayerText& text, const std::string&) override {
+        asked.push_back(text.source.text);
         const bool answer = answers.empty() || answers.front();
         if (!answers.empty()) {
             answers.pop_front();
         }
         return answer;
     }
-    void tellOk(const std::string& text, const std::string&) override { told.push_back(text); }
+    void tellOk(const PlayerText& text, const std::string&) override { told.push_back(text.source.text); }
     void pauseMs(int) override {}
     void playPop(const std::string&) override {}
 

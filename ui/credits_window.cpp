@@ -11,24 +11,24 @@
 namespace zipglow {
 namespace {
 
-const char* const kCredits =
-    "ZipGlow PC版，写于 Linux 桌面，Qt 6 制作\n"
-    "作者：Mossfen\n"
-    "------------------------------------\n"
-    "本游戏免费分享，请勿用于任何商业用途。\n"
-    "联系：请在项目的问题列表中留言\n"
-    "仅用于反馈问题与建议，谢谢！";
+const char* const kCredits = QT_TRANSLATE_NOOP("zipglow::CreditsWindow",
+                                               "ZipGlow PC版，写于 Linux 桌面，Qt 6 制作\n"
+                                               "作者：Mossfen\n"
+                                               "------------------------------------\n"
+                                               "本游戏免费分享，请勿用于任何商业用途。\n"
+                                               "联系：请在项目的问题列表中留言\n"
+                                               "仅用于反馈问题与建议，谢谢！");
 
 }  // namespace
 
 CreditsWindow::CreditsWindow(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {
-    setWindowTitle(QStringLiteral("山寨者说明"));
+    setWindowTitle(tr("山寨者说明"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
     fillBlack(*this);
     resize(312, 206);
 
     // The box keeps its size when the window is resized, and takes the focus when the window opens.
-    auto* text = new QPlainTextEdit(QString::fromUtf8(kCredits), this);
+    auto* text = new QPlainTextEdit(tr(kCredits), this);
     text->setGeometry(8, 8, 297, 185);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,6 +8,8 @@ namespace zipglow {
 
 /// The credits window: six lines of credits in an editable box that nobody reads back.
 class CreditsWindow : public QWidget {
+    Q_OBJECT
+
   public:
     /// `onClosed` runs when the player closes the window with its own close button.
     explicit CreditsWindow(std::function<void()> onClosed);

@@ -53,7 +53,7 @@ QIcon titleBarIcon() {
 }  // namespace
 
 FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
-    setWindowTitle(QStringLiteral("ZipGlow(PC版 by Mossfen）"));
+    setWindowTitle(tr("ZipGlow(PC版 by Mossfen）"));
     setWindowIcon(titleBarIcon());
     // A fixed frame with the close button only: no minimise, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -15,6 +15,8 @@ class ScorePanelView;
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
 /// Each event goes to the game, and the window shows the result once the handler has returned.
 class FrmZipGlow : public QWidget {
+    Q_OBJECT
+
   public:
     explicit FrmZipGlow(Game& game);
     ~FrmZipGlow() override;

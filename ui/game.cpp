@@ -9,9 +9,13 @@ namespace zipglow {
 namespace {
 
 constexpr const char* kDialogTitle = "Zipglow";
-constexpr const char* kBackToMenuQuestion = "返回菜单？游戏将被保存";
-constexpr const char* kQuitQuestion = "确定退出？";
-constexpr const char* kFarewell = "感谢使用！by Mossfen";
+// The texts of the message boxes, shown in the player's language; the save-failure message gets the
+// save's path as %1 and the reason as %2.
+constexpr SourceText kBackToMenuQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "返回菜单？游戏将被保存");
+constexpr SourceText kQuitQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "确定退出？");
+constexpr SourceText kFarewell = ZIPGLOW_TRANSLATE_NOOP("Game", "感谢使用！by Mossfen");
+constexpr SourceText kSaveFailedQuestion =
+    ZIPGLOW_TRANSLATE_NOOP("Game", "无法保存游戏：\n%1\n%2\n\n按“确定”不保存直接退出，按“取消”回到游戏。");
 constexpr const char* kPopSoundFile = "pop.wav";
 
 constexpr int kCountStepMs = 200;
@@ -56,9 +60,7 @@ bool Game::saveGame() {
     }
     // Never lose the game in silence: say where and why, and let the player stay (the close is
     // cancelled) or leave without saving.
-    const std::string question = "无法保存游戏：\n" + store_.writePath() + "\n" + *failure +
-                                 "\n\n按“确定”不保存直接退出，按“取消”回到游戏。";
-    return platform_.askOkCancel(question, kDialogTitle);
+    return platform_.askOkCancel({kSaveFailedQuestion, {store_.writePath(), *failure}}, kDialogTitle);
 }
 
 void Game::initMenu() {
@@ -173,16 +175,16 @@ void Game::flashScore(Rgb colour, int times, int milliseconds) {
 
 bool Game::requestClose() {
     if (screen_.Pgame) {
-        if (platform_.askOkCancel(kBackToMenuQuestion, kDialogTitle)) {
+        if (platform_.askOkCancel({kBackToMenuQuestion}, kDialogTitle)) {
             initMenu();
         }
         return false;
     }
-    if (!platform_.askOkCancel(kQuitQuestion, kDialogTitle)) {
+    if (!platform_.askOkCancel({kQuitQuestion}, kDialogTitle)) {
         return false;
     }
     screen_.FHelp = false;
-    platform_.tellOk(kFarewell, kDialogTitle);
+    platform_.tellOk({kFarewell}, kDialogTitle);
     return saveGame();
 }
 

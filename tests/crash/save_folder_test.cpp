@@ -147,8 +147,10 @@ TEST_F(SaveFolderTest, AFullFileSystemIsToldToThePlayerAndTheOldSaveKept) {
         EXPECT_FALSE(game.requestClose());
         const auto asked = platform.callsOf(Kind::AskOkCancel);
         ASSERT_EQ(asked.size(), 2u);
-        EXPECT_NE(asked[1].text.find(saveDat), std::string::npos) << asked[1].text;
-        EXPECT_NE(asked[1].text.find("No space left on device"), std::string::npos) << asked[1].text;
+        ASSERT_EQ(asked[1].arguments.size(), 2u) << asked[1].text;
+        EXPECT_EQ(asked[1].arguments[0], saveDat);
+        EXPECT_NE(asked[1].arguments[1].find("No space left on device"), std::string::npos)
+            << asked[1].arguments[1];
         EXPECT_EQ(readFile(saveDat), oldSave());
         EXPECT_FALSE(fs::exists(saveDat + ".new"));
         EXPECT_FALSE(fs::exists(platform.userFolder)) << "the save was not put anywhere else";

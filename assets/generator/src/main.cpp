@@ -7,6 +7,7 @@
 #include <QList>
 #include <QTextStream>
 
+#include <array>
 #include <functional>
 
 #include "cell_picture.h"
@@ -41,16 +42,35 @@ bool writeJpeg(const QString& path, const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "JPEG", kJpegQuality);
 }
 
+/// The words on the pictures of one language: the menu's three plates, then the three buttons over them.
+struct Captions {
+    std::array<QString, 3> menu;
+    std::array<QString, 3> buttons;
+};
+
+const Captions kChinese = {{QStringLiteral("新游戏"), QStringLiteral("继续游戏"), QStringLiteral("排行榜")},
+                           {QStringLiteral("新游戏"), QStringLiteral("继续游戏"), QStringLiteral("制作者")}};
+const Captions kEnglish = {
+    {QStringLiteral("New Game"), QStringLiteral("Continue"), QStringLiteral("Leaderboard")},
+    {QStringLiteral("New Game"), QStringLiteral("Continue"), QStringLiteral("Credits")}};
+
+// The menu picture and the three buttons of one language, each button at its own picture size.
+bool writePicturesWithWords(const QDir& out, const Captions& captions) {
+    return writeJpeg(out.filePath("menu.jpg"), drawMenu(captions.menu)) &&
+           writeJpeg(out.filePath("newgame.jpg"),
+                     drawButton(QSize(276, 105), buttonRect(0).size(), captions.buttons[0])) &&
+           writeJpeg(out.filePath("resume.jpg"),
+                     drawButton(QSize(272, 107), buttonRect(1).size(), captions.buttons[1])) &&
+           writeJpeg(out.filePath("credits.jpg"),
+                     drawButton(QSize(274, 104), buttonRect(2).size(), captions.buttons[2]));
+}
+
+// The designed Chinese set in the folder itself, the English one in en/.
 bool writeAll(const QDir& out) {
     return writeIcon(out.filePath("icon.ico"), kIconSizes, drawIcon) &&
            writeIcon(out.filePath("cell.ico"), kCellSizes, drawCell) &&
-           writeJpeg(out.filePath("menu.jpg"), drawMenu()) &&
-           writeJpeg(out.filePath("newgame.jpg"),
-                     drawButton(QSize(276, 105), buttonRect(0).size(), QStringLiteral("新游戏"))) &&
-           writeJpeg(out.filePath("resume.jpg"),
-                     drawButton(QSize(272, 107), buttonRect(1).size(), QStringLiteral("继续游戏"))) &&
-           writeJpeg(out.filePath("credits.jpg"),
-                     drawButton(QSize(274, 104), buttonRect(2).size(), QStringLiteral("制作者"))) &&
+           writePicturesWithWords(out, kChinese) && out.mkpath("en") &&
+           writePicturesWithWords(QDir(out.filePath("en")), kEnglish) &&
            writeWav(out.filePath("pop.wav"), synthesisePop(), kPopSampleRate);
 }
 

@@ -8,17 +8,17 @@
 
 namespace zipglow::art {
 
-QImage drawMenu() {
+QImage drawMenu(const std::array<QString, 3>& captions) {
     QImage image(kMenuPicture, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     // Draw in the frame the game shows the picture in: the stretch then cancels out on screen.
     painter.scale(kMenuPicture.width() / kMenuFrame.width(), kMenuPicture.height() / kMenuFrame.height());
     paintTitleArt(painter);
-    paintPlate(painter, buttonRect(0), QStringLiteral("新游戏"), PlateStyle::Lit);
+    paintPlate(painter, buttonRect(0), captions[0], PlateStyle::Lit);
     // The Continue button is hidden when there is no saved game; this dull plate shows through then.
-    paintPlate(painter, buttonRect(1), QStringLiteral("继续游戏"), PlateStyle::Dull);
-    paintPlate(painter, buttonRect(2), QStringLiteral("排行榜"), PlateStyle::Lit);
+    paintPlate(painter, buttonRect(1), captions[1], PlateStyle::Dull);
+    paintPlate(painter, buttonRect(2), captions[2], PlateStyle::Lit);
     return image;
 }
 

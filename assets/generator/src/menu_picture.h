@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+
+#include <array>
 
 namespace zipglow::art {
 
 /// The main menu backdrop at kMenuPicture pixels: title artwork above, three plates below that sit under
-/// the game's buttons once it stretches the picture to kMenuFrame.
-QImage drawMenu();
+/// the game's buttons once it stretches the picture to kMenuFrame, captioned from top to bottom.
+QImage drawMenu(const std::array<QString, 3>& captions);
 
 }  // namespace zipglow::art

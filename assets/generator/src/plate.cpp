@@ -17,6 +17,8 @@ constexpr qreal kRadius = 14;
 constexpr qreal kEdgeWidth = 2;
 constexpr qreal kCaptionSize = 27;
 constexpr qreal kCaptionOutline = 3.5;
+// The room a caption may take across its plate; a longer one is set smaller until it fits.
+constexpr qreal kCaptionWidthShare = 0.84;
 
 struct PlateColours {
     QColor top, middle, bottom, edge, gloss, text, textOutline;
@@ -55,9 +57,18 @@ void paintGloss(QPainter& painter, const QRectF& rect, const QColor& gloss) {
     painter.drawPath(roundedRect(sheen, kRadius - 4));
 }
 
+QPainterPath captionOutline(const QString& caption, qreal width) {
+    const QPainterPath text = textOutline(caption, kCaptionSize, QFont::Bold);
+    const qreal room = width * kCaptionWidthShare;
+    if (text.boundingRect().width() <= room) {
+        return text;
+    }
+    return textOutline(caption, kCaptionSize * room / text.boundingRect().width(), QFont::Bold);
+}
+
 void paintCaption(QPainter& painter, const QRectF& rect, const QString& caption,
                   const PlateColours& colours) {
-    const QPainterPath text = centredOn(textOutline(caption, kCaptionSize, QFont::Bold), rect.center());
+    const QPainterPath text = centredOn(captionOutline(caption, rect.width()), rect.center());
     QColor shadow = colours.textOutline;
     shadow.setAlpha(140);
     painter.setBrush(Qt::NoBrush);

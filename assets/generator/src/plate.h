@@ -11,8 +11,9 @@ namespace zipglow::art {
 /// Lit plates are live buttons; the dull one is what shows while the Continue button is hidden.
 enum class PlateStyle { Lit, Dull };
 
-/// A rounded menu plate filling `rect`, with `caption` centred on it. Sizes are tuned for a rect of a
-/// menu button's size in the painter's units, which is how big the game shows every button.
+/// A rounded menu plate filling `rect`, with `caption` centred on it, set smaller when it would not
+/// otherwise fit. Sizes are tuned for a rect of a menu button's size in the painter's units, which is how
+/// big the game shows every button.
 void paintPlate(QPainter& painter, const QRectF& rect, const QString& caption, PlateStyle style);
 
 /// A lit plate filling a picture of `pixels`, black behind its rounded corners; drawn at `shown`, the

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include "platform/player_text.h"
+
+namespace zipglow {
+
+/// The language the game speaks, picked from `uiLanguages`, the desktop's languages in the order the
+/// player prefers them (as QLocale::system().uiLanguages() gives them). The first that the game can speak
+/// wins: Chinese, the language the game is written in, for any variant of Chinese and for the C locale,
+/// where no language was chosen; or a language in `translated`. English when none of them is either.
+QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale::Language>& translated);
+
+/// The languages the game has a translation of, besides Chinese: one for each zipglow_<language>.qm
+/// built into the program.
+QList<QLocale::Language> translatedLanguages();
+
+/// `text` in the language installed now, with its placeholders filled in a single pass, so that a value
+/// that itself holds "%2" is shown as it is.
+QString inPlayersLanguage(const PlayerText& text);
+
+/// The player's language, installed for the whole program while this object lives: the game's texts, Qt's
+/// own (the buttons of the message boxes), and the pictures with words on them, which Qt's resources pick
+/// by the default locale (see assets/pictures.qrc). Create it before any window.
+class PlayerLanguage {
+  public:
+    /// Speaks the language chooseLanguage picks from `uiLanguages`.
+    explicit PlayerLanguage(const QStringList& uiLanguages);
+    ~PlayerLanguage();
+    PlayerLanguage(const PlayerLanguage&) = delete;
+    PlayerLanguage& operator=(const PlayerLanguage&) = delete;
+
+    const QLocale& locale() const { return locale_; }
+
+  private:
+    QLocale previousDefault_;
+    QLocale locale_;
+    QTranslator game_;
+    QTranslator qt_;
+};
+
+}  // namespace zipglow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zipglow {
+
+/// A text the player reads, in the words the game is written in (Chinese), under the name of the part of
+/// the game it belongs to. lupdate collects every one marked with ZIPGLOW_TRANSLATE_NOOP.
+struct SourceText {
+    const char* context;
+    const char* text;
+};
+
+/// A text for a message box: its source text, and the values of the placeholders %1, %2, ... in it. The
+/// platform shows it in the player's language, and fills the values in only after translating, so that
+/// each language can put them where its sentence needs them.
+struct PlayerText {
+    SourceText source;
+    std::vector<std::string> arguments = {};
+};
+
+}  // namespace zipglow
+
+/// Marks a text for translation without any toolkit: lupdate is told to read this as QT_TRANSLATE_NOOP.
+#define ZIPGLOW_TRANSLATE_NOOP(context, text) (::zipglow::SourceText{(context), (text)})

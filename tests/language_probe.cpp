@@ -1,0 +1,15 @@
+// Prints the code of the language the game speaks on this desktop ("zh", "en"), picked exactly as the
+// game picks it at start-up, from the locale variables in its environment.
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "platform/player_language.h"
+
+int main(int argc, char* argv[]) {
+    const QCoreApplication app(argc, argv);
+    const zipglow::PlayerLanguage language(QLocale::system().uiLanguages());
+    std::printf("%s\n", qPrintable(QLocale::languageToCode(language.locale().language())));
+    return 0;
+}
