@@ -133,8 +133,9 @@ TEST_F(SaveFolderTest, AFullFileSystemIsToldToThePlayerAndTheOldSaveKept) {
         std::function<void(const std::string&)> fill;
     };
     const Case cases[] = {
-        {"no_space_for_data", "size=64k", fillWithData},
-        {"no_file_left", "size=1m,nr_inodes=16", fillWithFiles},
+        // A new tmpfs is writable by everyone unless told otherwise, and then no place for a save.
+        {"no_space_for_data", "size=64k,mode=755", fillWithData},
+        {"no_file_left", "size=1m,nr_inodes=16,mode=755", fillWithFiles},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
