@@ -154,7 +154,9 @@ TEST_F(SaveFolderTest, AFullFileSystemIsToldToThePlayerAndTheOldSaveKept) {
         EXPECT_NE(asked[1].text.find(saveDat), std::string::npos) << asked[1].text;
         EXPECT_NE(asked[1].text.find("No space left on device"), std::string::npos) << asked[1].text;
         EXPECT_EQ(readFile(saveDat), oldSave());
-        EXPECT_FALSE(fs::exists(saveDat + ".new"));
+        for (const std::string& name : namesIn(platform.folder)) {
+            EXPECT_FALSE(name.starts_with("save.dat.new")) << "temporary file left: " << name;
+        }
         EXPECT_FALSE(fs::exists(platform.userFolder)) << "the save was not put anywhere else";
 
         platform.okAnswers = {true, true};  // quit, then leave without saving
