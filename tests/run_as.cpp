@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 namespace zipglow {
 namespace {
@@ -28,13 +30,43 @@ int failuresSoFar() {
     return failures;
 }
 
+// Whether files can be given to `user` here: not in a user namespace that maps no such user, say.
+bool canGiveFilesTo(uid_t user) {
+    char name[] = "/tmp/zipglow-owner-XXXXXX";
+    const int file = ::mkstemp(name);
+    const bool given = file >= 0 && ::fchown(file, user, user) == 0;
+    if (file >= 0) {
+        ::close(file);
+        ::unlink(name);
+    }
+    return given;
+}
+
+bool canBecome(uid_t user) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool switched = ::setgroups(0, nullptr) == 0 && ::setresgid(user, user, user) == 0 &&
+                              ::setresuid(user, user, user) == 0;
+        ::_exit(switched ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 std::vector<Identity> identitiesToTry() {
     if (::geteuid() != 0) {
         return {{"this user", ::geteuid(), ::getegid(), false, 0, 0}};
     }
-    return {{"root", 0, 0, true, kNobody, kNobody}, {"a normal user", kNormalUser, kNormalUser, true, 0, 0}};
+    std::vector<Identity> identities = {{"root", 0, 0, canGiveFilesTo(kNobody), kNobody, kNobody}};
+    if (canGiveFilesTo(kNormalUser) && canBecome(kNormalUser)) {
+        identities.push_back({"a normal user", kNormalUser, kNormalUser, true, 0, 0});
+    } else {
+        std::cout << "not run as a normal user: this root cannot switch users or give files away\n";
+    }
+    return identities;
 }
 
 void runAs(const Identity& identity, const std::function<void()>& body, unsigned seconds) {
