@@ -1,9 +1,14 @@
 #include "application_start.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
+
+#include "program_folder.h"
 
 namespace zipglow {
 namespace {
@@ -31,11 +36,41 @@ void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString& me
     std::_Exit(EXIT_FAILURE);
 }
 
+// Qt also looks for plugins in the program's folder, and takes one there over an installed plugin that
+// claims an older Qt version: anyone who could write to that folder could run code as the player. The
+// game ships no plugins, so Qt keeps to its installed ones. Qt adds the folder while the application is
+// built unless it was on the list before and was taken off, so it is put there through QT_PLUGIN_PATH
+// for that moment. Returns the folder as Qt names it, or "" when Qt cannot name it (and so never adds it).
+QString keepPluginsOutOfProgramFolder() {
+    const QString folder =
+        QDir(QFile::decodeName(QByteArray::fromStdString(programFolderOf()))).canonicalPath();
+    if (folder.isEmpty()) {
+        return folder;
+    }
+    const bool wasSet = qEnvironmentVariableIsSet("QT_PLUGIN_PATH");
+    const QByteArray pluginPath = qgetenv("QT_PLUGIN_PATH");
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(folder));
+    QStringList paths = QCoreApplication::libraryPaths();
+    paths.removeAll(folder);
+    QCoreApplication::setLibraryPaths(paths);
+    if (wasSet) {
+        qputenv("QT_PLUGIN_PATH", pluginPath);
+    } else {
+        qunsetenv("QT_PLUGIN_PATH");
+    }
+    return folder;
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    const QString programFolder = keepPluginsOutOfProgramFolder();
     const QtMessageHandler qtHandler = qInstallMessageHandler(startUpMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
+    // For whatever is loaded from here on, should a Qt version have put the folder back after all.
+    if (!programFolder.isEmpty()) {
+        QCoreApplication::removeLibraryPath(programFolder);
+    }
     qInstallMessageHandler(qtHandler);
     HeldMessages held = std::exchange(heldBack(), {});
     for (const auto& [type, message] : held) {

@@ -1,9 +1,10 @@
 #include "qt_platform_services.h"
 
+#include <sys/stat.h>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "player_language.h"
+#include "program_folder.h"
 
 namespace zipglow {
 namespace {
@@ -158,21 +160,25 @@ double QtPlatformServices::randomUnit() {
 }
 
 std::string QtPlatformServices::programFolder() const {
-    return QCoreApplication::applicationDirPath().toStdString();
+    return programFolderOf();
 }
 
 std::string QtPlatformServices::userDataFolder() const {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return perUserDataFolder();
 }
 
 std::string QtPlatformServices::dataFilePath(const std::string& name) const {
-    const QString fileName = QString::fromStdString(name);
-    const QString besideProgram = QDir(QString::fromStdString(programFolder())).filePath(fileName);
-    if (QFileInfo::exists(besideProgram)) {
-        return besideProgram.toStdString();
+    // Built as bytes: a program folder whose name is not valid UTF-8 would not survive a QString. Only a
+    // regular file counts, so that a FIFO there is never handed to the sound player.
+    const std::string folder = programFolder();
+    const std::string besideProgram = folder.empty() ? std::string() : folder + "/" + name;
+    struct stat status {};
+    if (!besideProgram.empty() && ::stat(besideProgram.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        return besideProgram;
     }
-    const QString installed = QStandardPaths::locate(QStandardPaths::AppDataLocation, fileName);
-    return (installed.isEmpty() ? besideProgram : installed).toStdString();
+    const QString installed =
+        QStandardPaths::locate(QStandardPaths::AppDataLocation, QString::fromStdString(name));
+    return installed.isEmpty() ? besideProgram : QFile::encodeName(installed).toStdString();
 }
 
 }  // namespace zipglow

@@ -1,10 +1,11 @@
 #include "sound_player.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include <dlfcn.h>
 
 #include <memory>
 
+#include "program_folder.h"
+#include "sound_module.h"
 #include "sound_voices.h"
 
 namespace zipglow {
@@ -26,19 +27,14 @@ class Worker : public QObject {
   private:
     void load() {
         loaded_ = true;
-        // Beside the program in a build folder; where it is installed otherwise.
-        const QString candidates[] = {
-            QCoreApplication::applicationDirPath() + QStringLiteral("/zipglow_sound"),
-            QStringLiteral(ZIPGLOW_SOUND_MODULE_DIR "/zipglow_sound"),
-        };
-        for (const QString& candidate : candidates) {
-            // The library stays loaded when `module` goes: the voices' code lives in it.
-            QLibrary module(candidate);
-            if (const auto create =
-                    reinterpret_cast<CreateVoices>(module.resolve("zipglowCreateSoundVoices"))) {
-                voices_.reset(create());
-                return;
-            }
+        const std::string path = soundModuleToLoad(programFolderOf(), ZIPGLOW_SOUND_MODULE_DIR);
+        // dlopen with a full path opens that one file and searches nowhere else. The module stays loaded
+        // for good: the voices' code lives in it.
+        void* module = path.empty() ? nullptr : ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (const auto create =
+                module ? reinterpret_cast<CreateVoices>(::dlsym(module, "zipglowCreateSoundVoices"))
+                       : nullptr) {
+            voices_.reset(create());
         }
     }
 

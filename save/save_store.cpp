@@ -1,13 +1,15 @@
 #include "save_store.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "save_files.h"
+#include "write_access.h"
 
 namespace zipglow {
 namespace {
@@ -17,35 +19,47 @@ namespace fs = std::filesystem;
 constexpr const char* kSaveName = "save.dat";
 // A save is about 300 bytes; reading stops here so that a huge stray file cannot exhaust memory.
 constexpr std::size_t kMostBytesRead = 1 << 20;
+constexpr mode_t kNewSaveMode = 0600;
 
-// Really creates a file: permission bits say nothing for root, read-only mounts or full quotas.
-bool acceptsNewFiles(const std::string& folder) {
-    const std::string probe = joinProgramPath(folder, "save.dat.probe");
-    if (!std::ofstream(probe, std::ios::app)) {
-        return false;
-    }
-    std::error_code error;
-    fs::remove(probe, error);
-    return true;
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
 }
 
-bool isSaveFile(const std::string& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
+// What is at the save's name. A save is a regular file, or the player's own symlink to a regular file of
+// theirs (a save kept in a synced folder, say), whose bytes are then in `file`. Anything else, however it
+// got there, is not read through.
+struct SaveEntry {
+    enum class Kind { Missing, Save, Other } kind = Kind::Missing;
+    std::string file;
+    mode_t mode = kNewSaveMode;
+};
 
-std::optional<std::string> readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+SaveEntry inspect(const std::string& path, uid_t player) {
+    SaveEntry entry;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        // ENOTDIR: a file stands where a folder on the way should be, so no save can be there either.
+        entry.kind = errno == ENOENT || errno == ENOTDIR ? SaveEntry::Kind::Missing : SaveEntry::Kind::Other;
+        return entry;
     }
-    std::string text(kMostBytesRead, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        return std::nullopt;
+    std::string file = path;
+    if (S_ISLNK(status.st_mode) && status.st_uid == player) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        file = (target.is_absolute() ? target : fs::path(path).parent_path() / target).string();
+        if (error || ::lstat(file.c_str(), &status) != 0 || status.st_uid != player) {
+            entry.kind = SaveEntry::Kind::Other;
+            return entry;
+        }
     }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    if (!S_ISREG(status.st_mode)) {
+        entry.kind = SaveEntry::Kind::Other;
+        return entry;
+    }
+    entry.kind = SaveEntry::Kind::Save;
+    entry.file = file;
+    entry.mode = status.st_mode & 0777;
+    return entry;
 }
 
 // Renames an unreadable save to the first free name of save.dat.unreadable, .unreadable.1, .2, ...
@@ -66,53 +80,6 @@ std::string keepAside(const std::string& path) {
     }
 }
 
-std::string reasonOf(int error) {
-    return std::generic_category().message(error);
-}
-
-// The one place that uses POSIX rather than the standard library: only open, write, fsync and rename
-// give a replace that survives a crash or power cut at any moment with either the old save or the new
-// one on disk. The new text goes to save.dat.new, reaches the disk, and only then takes the old name.
-std::optional<std::string> replaceDurably(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".new";
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) {
-        return reasonOf(errno);  // whatever holds that name is not ours to remove
-    }
-    int error = 0;
-    for (std::size_t written = 0; error == 0 && written < text.size();) {
-        const ssize_t count = ::write(file, text.data() + written, text.size() - written);
-        if (count > 0) {
-            written += static_cast<std::size_t>(count);
-        } else if (count == 0 || errno != EINTR) {
-            error = count == 0 ? EIO : errno;
-        }
-    }
-    if (error == 0 && ::fsync(file) != 0) {
-        error = errno;
-    }
-    if (::close(file) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return reasonOf(error);
-    }
-    // The new name must reach the disk too. Some file systems cannot sync a folder (EINVAL) and keep
-    // the file safe without it.
-    const fs::path folder = fs::path(path).parent_path();
-    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int synced = handle < 0 ? errno : ::fsync(handle) == 0 ? 0 : errno;
-    if (handle >= 0) {
-        ::close(handle);
-    }
-    return synced == 0 || synced == EINVAL ? std::nullopt : std::optional(reasonOf(synced));
-}
-
 }  // namespace
 
 std::string joinProgramPath(const std::string& folder, const std::string& name) {
@@ -127,12 +94,13 @@ std::string joinProgramPath(const std::string& folder, const std::string& name) 
 
 SaveStore::SaveStore(const std::string& programFolder, const std::string& userFolder,
                      const std::string& installedFolder)
-    : userFolder_(userFolder), userSave_(joinProgramPath(userFolder, kSaveName)) {
-    // An installed copy is shared by every player of the machine, so its folder is never theirs to
-    // save in; its store then knows only the per-user save.
+    : player_(::geteuid()), userFolder_(userFolder), userSave_(joinProgramPath(userFolder, kSaveName)) {
+    // An installed copy is shared by every player of the machine, and a folder others can write to may
+    // hold anything they put there for the player to open; the store then knows only the per-user save.
     const bool installed = !installedFolder.empty() && programFolder == installedFolder;
-    programSave_ = installed ? userSave_ : joinProgramPath(programFolder, kSaveName);
-    inUserFolder_ = installed || !acceptsNewFiles(programFolder);
+    const bool usable = !installed && isAbsolute(programFolder) && isFolderPrivateTo(programFolder, player_);
+    programSave_ = usable ? joinProgramPath(programFolder, kSaveName) : userSave_;
+    inUserFolder_ = !usable || !acceptsNewFiles(programFolder);
     writePath_ = inUserFolder_ ? userSave_ : programSave_;
 }
 
@@ -144,17 +112,24 @@ std::string SaveStore::readPath() const {
     // The write location comes first: when the program folder takes no files, a save left there is
     // older than the one the game has been writing to the user folder since.
     const std::string& other = inUserFolder_ ? programSave_ : userSave_;
-    return !isSaveFile(writePath_) && isSaveFile(other) ? other : writePath_;
+    const bool nothingWhereSavesGo = inspect(writePath_, player_).kind == SaveEntry::Kind::Missing;
+    return nothingWhereSavesGo && inspect(other, player_).kind == SaveEntry::Kind::Save ? other : writePath_;
 }
 
 SaveReadResult SaveStore::load() {
     keptAside_.clear();
     const std::string path = readPath();
-    if (!isSaveFile(path)) {
+    if (!isAbsolute(path)) {
+        return {SaveReadStatus::NoSave, {}};
+    }
+    removeLeftTemporaries(writePath_, player_);
+    const SaveEntry entry = inspect(path, player_);
+    if (entry.kind == SaveEntry::Kind::Missing) {
         createEmptySave();
         return {SaveReadStatus::NoSave, {}};
     }
-    const std::optional<std::string> text = readText(path);
+    const std::optional<std::string> text =
+        entry.kind == SaveEntry::Kind::Save ? readRegularFile(entry.file, kMostBytesRead) : std::nullopt;
     const SaveReadResult result = text ? parseSave(*text) : SaveReadResult{SaveReadStatus::Unreadable, {}};
     if (result.status == SaveReadStatus::Unreadable) {
         keptAside_ = keepAside(path);
@@ -163,25 +138,25 @@ SaveReadResult SaveStore::load() {
 }
 
 std::optional<std::string> SaveStore::write(const std::string& text) {
-    if (inUserFolder_ && !userFolder_.empty()) {
-        std::error_code error;
-        fs::create_directories(userFolder_, error);
-        if (error) {
-            return error.message();
+    if (!isAbsolute(writePath_)) {
+        return std::generic_category().message(ENOENT);
+    }
+    if (inUserFolder_) {
+        if (const std::optional<std::string> failure = makeFolders(userFolder_)) {
+            return failure;
         }
     }
-    return replaceDurably(writePath_, text);
+    // The new save takes the place of the file that holds the old one, the player's symlink staying.
+    const SaveEntry entry = inspect(writePath_, player_);
+    return entry.kind == SaveEntry::Kind::Save ? replaceDurably(entry.file, text, entry.mode)
+                                               : replaceDurably(writePath_, text, kNewSaveMode);
 }
 
 void SaveStore::createEmptySave() const {
     // Best effort: a missing save becomes an empty one, so that a player looking for where the game
     // keeps its save finds the file before the first quit.
-    std::error_code error;
-    if (inUserFolder_ && !userFolder_.empty()) {
-        fs::create_directories(userFolder_, error);
-    }
-    if (fs::symlink_status(writePath_, error).type() == fs::file_type::not_found) {
-        std::ofstream(writePath_, std::ios::app);
+    if (!inUserFolder_ || !makeFolders(userFolder_)) {
+        createEmptyFile(writePath_);
     }
 }
 

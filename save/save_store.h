@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 
@@ -12,14 +14,16 @@ namespace zipglow {
 /// `name` alone.
 std::string joinProgramPath(const std::string& folder, const std::string& name);
 
-/// Finds, reads and replaces the one save file, `save.dat`. It lives in the program folder when a file
-/// can be created there, otherwise in the per-user folder; a copy installed for the whole system always
-/// keeps it in the per-user folder.
+/// Finds, reads and replaces the one save file, `save.dat`. It lives in the program folder when that
+/// folder is the player's own (no other user can change anything in it) and a file can be created there,
+/// otherwise in the per-user folder; a copy installed for the whole system always keeps it in the
+/// per-user folder. Paths are bytes in any encoding; a folder that is not an absolute path is never used.
 class SaveStore : public SaveSlot {
   public:
-    /// Tries once, now, whether a file can be created in `programFolder`; nothing else is touched. A
-    /// program folder equal to `installedFolder` (where a system-wide install puts the program) is never
-    /// written to or read from, even by someone who could write there.
+    /// Decides once, now, where saves go: a program folder equal to `installedFolder` (where a
+    /// system-wide install puts the program), or one that another user owns or may write to, is never
+    /// written to or read from, even by someone who could write there. Whether the program folder takes
+    /// files is tried by creating a temporary file there as write() does; nothing else is touched.
     SaveStore(const std::string& programFolder, const std::string& userFolder,
               const std::string& installedFolder = {});
 
@@ -34,21 +38,26 @@ class SaveStore : public SaveSlot {
     /// Where the last load() moved an unreadable save; empty when it moved nothing.
     const std::string& keptAsidePath() const { return keptAside_; }
 
-    /// Reads the save at readPath(). With no file there it returns NoSave and leaves an empty save at the
-    /// write location. An unreadable save is renamed to `save.dat.unreadable` (or `.unreadable.N`, never
-    /// over an older one) where the folder allows it, and Unreadable is returned.
+    /// Reads the save at readPath(). With nothing there it returns NoSave and leaves an empty save (mode
+    /// 0600) at the write location. Anything that is not a readable save, including a FIFO, a device, a
+    /// folder, or a symlink that is not the player's own to a file of theirs, is returned as Unreadable
+    /// without being waited on, and renamed to `save.dat.unreadable` (or `.unreadable.N`, never over an
+    /// older one) where the folder allows it. Also removes what saves cut off by a crash left behind.
     SaveReadResult load() override;
 
     /// Replaces the save at writePath() with `text` so that a crash leaves either the old save or the new
-    /// one, never a mix, creating the per-user folder when needed. Returns nothing on success, otherwise
-    /// a short reason such as "No space left on device". A failure leaves the old save untouched and no
-    /// temporary file behind, except a failure to sync the folder, which comes after the new save took
-    /// its place and is reported because the save may not survive a power cut.
+    /// one, never a mix, creating the per-user folder (mode 0700) when needed. The new save keeps the
+    /// mode of the one it replaces, or is 0600. When `save.dat` is the player's own symlink to a file of
+    /// theirs, that file is replaced and the symlink kept. Returns nothing on success, otherwise a short
+    /// reason such as "No space left on device". A failure leaves the old save untouched and no temporary
+    /// file behind, except a failure to sync the folder, which comes after the new save took its place
+    /// and is reported because the save may not survive a power cut.
     std::optional<std::string> write(const std::string& text) override;
 
   private:
     void createEmptySave() const;
 
+    uid_t player_;
     std::string userFolder_;
     std::string userSave_;
     std::string programSave_;

@@ -1,10 +1,18 @@
 #include "save/save_store.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -50,6 +58,29 @@ class ReadOnlyFolder {
 
   private:
     fs::path folder_;
+};
+
+// Lets no file grow past `bytes` while it lives, so that a write stops midway as on a full disk or quota,
+// with no privileges needed.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
 };
 
 class SaveStoreTest : public testing::Test {
@@ -172,6 +203,7 @@ TEST_F(SaveStoreTest, WriteSwapsInTheWholeNewSaveAndLeavesNothingElse) {
 
 TEST_F(SaveStoreTest, FailedWriteReportsWhyAndKeepsTheOldSave) {
     const std::string save = program + "/save.dat";
+    std::optional<FileSizeLimit> sizeLimit;
     struct Case {
         const char* name;
         std::function<void()> spoil;
@@ -180,15 +212,11 @@ TEST_F(SaveStoreTest, FailedWriteReportsWhyAndKeepsTheOldSave) {
     const Case cases[] = {
         {"program_folder_vanished", [&] { fs::remove_all(program); }, false},
         {"save_is_a_folder", [&] { fs::remove(save), fs::create_directories(save + "/inside"); }, false},
-        {"temporary_name_taken_by_a_folder", [&] { fs::create_directories(save + ".new/inside"); }, true},
-        {"disk_full", [&] { fs::create_symlink("/dev/full", save + ".new"); }, true},
+        {"cut_off_midway", [&] { sizeLimit.emplace(16); }, true},
     };
-    const bool devFull = fs::exists("/dev/full");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (std::string_view(c.name) == "disk_full" && !devFull) {
-            continue;  // the link would lead nowhere, and a write through it could create /dev/full
-        }
+        sizeLimit.reset();
         fs::remove_all(program);
         fs::create_directory(program);
         SaveStore store(program, user);
@@ -202,19 +230,17 @@ TEST_F(SaveStoreTest, FailedWriteReportsWhyAndKeepsTheOldSave) {
         if (c.oldSaveRemains) {
             EXPECT_EQ(readFile(save), saveScoring(1));
         }
-        EXPECT_FALSE(fs::is_regular_file(save + ".new"));
+        if (fs::is_directory(program)) {
+            EXPECT_EQ(namesIn(program), std::vector<std::string>{"save.dat"}) << "no temporary file left";
+        }
         EXPECT_FALSE(fs::exists(user));
     }
-    EXPECT_EQ(fs::exists("/dev/full"), devFull) << "the link was removed, never what it leads to";
 }
 
-TEST_F(SaveStoreTest, DiskFullIsReportedInPlainWords) {
-    if (!fs::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
+TEST_F(SaveStoreTest, AWriteCutOffMidwayIsReportedInPlainWords) {
     SaveStore store(program, user);
-    fs::create_symlink("/dev/full", program + "/save.dat.new");
-    EXPECT_EQ(store.write(saveScoring(2)), "No space left on device");
+    const FileSizeLimit sizeLimit(16);
+    EXPECT_EQ(store.write(saveScoring(2)), "File too large");
     EXPECT_EQ(namesIn(program), std::vector<std::string>{});
 }
 

@@ -130,8 +130,9 @@ TEST_F(SaveFolderTest, AFullFileSystemIsToldToThePlayerAndTheOldSaveKept) {
         std::function<void(const std::string&)> fill;
     };
     const Case cases[] = {
-        {"no_space_for_data", "size=64k", fillWithData},
-        {"no_file_left", "size=1m,nr_inodes=16", fillWithFiles},
+        // A new tmpfs is writable by everyone unless told otherwise, and then no place for a save.
+        {"no_space_for_data", "size=64k,mode=755", fillWithData},
+        {"no_file_left", "size=1m,nr_inodes=16,mode=755", fillWithFiles},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +153,9 @@ TEST_F(SaveFolderTest, AFullFileSystemIsToldToThePlayerAndTheOldSaveKept) {
         EXPECT_NE(asked[1].arguments[1].find("No space left on device"), std::string::npos)
             << asked[1].arguments[1];
         EXPECT_EQ(readFile(saveDat), oldSave());
-        EXPECT_FALSE(fs::exists(saveDat + ".new"));
+        for (const std::string& name : namesIn(platform.folder)) {
+            EXPECT_FALSE(name.starts_with("save.dat.new")) << "temporary file left: " << name;
+        }
         EXPECT_FALSE(fs::exists(platform.userFolder)) << "the save was not put anywhere else";
 
         platform.okAnswers = {true, true};  // quit, then leave without saving

@@ -127,14 +127,18 @@ TEST(KillDuringSaveTest, SaveDatIsAlwaysTheWholeOldSaveOrTheWholeNewOne) {
         killed += outcome.killed ? 1 : 0;
         keptOld += found == before ? 1 : 0;
         tookNew += found == after ? 1 : 0;
-        leftTemporary += fs::exists(saveDat + ".new") ? 1 : 0;
+        leftTemporary = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(program)) {
+            // A killed save may leave its temporary file, named save.dat.new. and six random characters.
             const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == "save.dat" || name == "save.dat.new") << name;
+            const bool temporary = name.size() == 19 && name.starts_with("save.dat.new.");
+            EXPECT_TRUE(name == "save.dat" || temporary) << name;
+            leftTemporary += temporary ? 1 : 0;
         }
     }
     std::cout << "saves killed: " << killed << " of " << run << " trials; old save kept " << keptOld
-              << ", new save in place " << tookNew << ", save.dat.new left behind " << leftTemporary << "\n";
+              << ", new save in place " << tookNew << ", temporary files left behind " << leftTemporary
+              << "\n";
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "program_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace zipglow {
+namespace {
+
+constexpr const char* kAppFolder = "zipglow";
+
+std::string absoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? value : "";
+}
+
+std::string homeFolder() {
+    if (std::string home = absoluteVariable("HOME"); !home.empty()) {
+        return home;
+    }
+    std::vector<char> buffer(16384);
+    passwd user{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir[0] == '/') {
+        return found->pw_dir;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string programFolderOf(const std::string& executableLink) {
+    // The kernel gives the link as the bytes of the path, with no decoding that could lose a name
+    // that is not valid UTF-8. A program replaced while it runs reads "<path> (deleted)": the folder is
+    // still right.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink(executableLink, error);
+    return error || !program.is_absolute() ? std::string() : program.parent_path().string();
+}
+
+std::string perUserDataFolder() {
+    if (std::string data = absoluteVariable("XDG_DATA_HOME"); !data.empty()) {
+        return data + "/" + kAppFolder;
+    }
+    const std::string home = homeFolder();
+    return home.empty() ? home : home + "/.local/share/" + kAppFolder;
+}
+
+}  // namespace zipglow

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace zipglow {
+
+/// The file name of the sound module, suffix included: it is loaded by exactly this name, never by a
+/// stem the loader could expand into other files.
+inline constexpr const char* kSoundModuleName = "zipglow_sound.so";
+
+/// The full path of the sound module to load: the one beside the program in `programFolder` (a build
+/// folder, an unpacked copy) when that folder and the file both belong to the player or root and no one
+/// else can change them, otherwise the one in `installedFolder` under the same rule; empty when neither
+/// will do. A symlink, FIFO or anything else but a regular file is never taken (nor waited on).
+std::string soundModuleToLoad(const std::string& programFolder, const std::string& installedFolder);
+
+}  // namespace zipglow

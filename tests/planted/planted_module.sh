@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real program in a folder beside copies of a stand-in module under the stem names a loader could
+# expand (zipglow_sound, haswell/zipglow_sound.so, ...) and under its one real name, with a qt.conf that
+# would send Qt to other plugins and a plugin folder of Qt's kind. Only the real name may be loaded, Qt
+# must neither read the qt.conf nor look for plugins in the program's folder, the empty save made at
+# start-up must be in that folder, and nothing may appear in the folder the program was started from.
+# Run from a folder named in GBK bytes (not valid UTF-8) and from a plain one.
+# Usage: planted_module.sh ZIPGLOW STAND_IN_MODULE
+set -euo pipefail
+zipglow=$1 module=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-planted.XXXXXX")
+game=
+cleanup() {
+    if [[ -n $game ]]; then
+        kill "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAILED: $(printf '%s' "$*" | cat -v)"
+    failures=$((failures + 1))
+}
+
+# Starts the game in $1 and waits until it has loaded a sound module, or a while.
+run_from() {
+    local folder=$1 try file
+    mkdir -p "$folder/haswell" "$folder/glibc-hwcaps/x86-64-v3" "$folder/platforms" \
+        "$work/started-here" "$work/home"
+    cp "$zipglow" "$folder/zipglow"
+    for file in zipglow_sound haswell/zipglow_sound.so glibc-hwcaps/x86-64-v3/zipglow_sound.so \
+        libzipglow_sound.so zipglow_sound.so.1 platforms/libqoffscreen.so zipglow_sound.so; do
+        cp "$module" "$folder/$file"
+    done
+    printf '[Paths]\nPrefix=%s\nPlugins=plugins\n' "$folder" | tee "$folder/qt.conf" >"$folder/qt6.conf"
+    rm -f "$work/loaded"
+    (cd "$work/started-here" &&
+        exec env HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_DATA_DIRS="$work/none" \
+            XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 \
+            ZIPGLOW_LOADED_LOG="$work/loaded" "$folder/zipglow" >"$work/game.log" 2>&1) &
+    game=$!
+    # The sound module is loaded a moment after the window is up.
+    for ((try = 0; try < 300; try++)); do
+        [[ -s $work/loaded ]] && break
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    sleep 0.5 # room for a second load, were there one
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+    game=
+}
+
+for name in $'\xd3\xce\xcf\xb7' plain; do
+    folder=$work/$name
+    run_from "$folder"
+    loaded=$(cat "$work/loaded" 2>/dev/null || echo nothing)
+    [[ $loaded == "$folder/zipglow_sound.so" ]] || fail "$name: loaded $loaded, not $folder/zipglow_sound.so"
+    [[ -f $folder/save.dat ]] || fail "$name: no save.dat in the program folder"
+    if grep -F "checking directory path \"$folder" "$work/game.log"; then
+        fail "$name: Qt looked for plugins in the program folder"
+    fi
+    outside=$(find "$work/started-here" "$work/home" -mindepth 1)
+    [[ -z $outside ]] || fail "$name: files made outside the program folder: $outside"
+    ((failures == 0)) || { tail -n 20 "$work/game.log"; break; }
+    echo "ok: $(printf '%s' "$name" | cat -v): only zipglow_sound.so loaded, no plugin or qt.conf from the folder"
+done
+exit $((failures > 0))
