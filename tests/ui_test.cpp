@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -267,13 +266,3 @@ TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgram
 
 }  // namespace
 }  // namespace zipglow
-
-int main(int argc, char** argv) {
-    // Headless unless told otherwise, also when the test runner only lists the tests.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
