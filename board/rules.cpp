@@ -1,5 +1,7 @@
 #include "rules.h"
 
+#include <vector>
+
 #include "platform/platform_services.h"
 #include "scoring.h"
 
@@ -79,6 +81,43 @@ void Rules::digBlock(int index) {
 void Rules::countScore(int index) {
     resetBufBlock();
     digBlock(index);
+}
+
+int Rules::groupSize(int index) const {
+    if (index < 0 || index >= kCellCount || !board_[index].visible) {
+        return 0;
+    }
+    const Rgb colour = board_[index].colour;
+    std::array<bool, kCellCount> seen{};
+    std::vector<int> waiting{index};
+    seen[static_cast<std::size_t>(index)] = true;
+    int size = 0;
+    while (!waiting.empty()) {
+        const int cell = waiting.back();
+        waiting.pop_back();
+        ++size;
+        const int column = columnOf(cell);
+        const auto reach = [&](int neighbour) {
+            if (board_[neighbour].visible && board_[neighbour].colour == colour &&
+                !seen[static_cast<std::size_t>(neighbour)]) {
+                seen[static_cast<std::size_t>(neighbour)] = true;
+                waiting.push_back(neighbour);
+            }
+        };
+        if (cell - kColumns >= 0) {
+            reach(cell - kColumns);
+        }
+        if (cell + kColumns < kCellCount) {
+            reach(cell + kColumns);
+        }
+        if (column > 0) {
+            reach(cell - 1);
+        }
+        if (column < kColumns - 1) {
+            reach(cell + 1);
+        }
+    }
+    return size;
 }
 
 void Rules::dropBlock() {

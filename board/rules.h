@@ -26,6 +26,9 @@ class Rules {
     void digBlock(int index);
     /// Clears the group of `index`; afterwards `count` holds its size.
     void countScore(int index);
+    /// The number of cells countScore(index) would clear, counted without touching anything: the visible
+    /// cells of this colour joined to it through visible cells. 0 for a hidden cell or one outside 0..99.
+    int groupSize(int index) const;
 
     /// Lets cells fall into every hidden cell of rows 1 to 9, sliding each visible cell that moves,
     /// then closes empty columns to the left without repainting.

@@ -59,6 +59,27 @@ TEST_F(RulesTest, IsAloneLooksOnlyAtExistingStraightNeighbours) {
     EXPECT_FALSE(rules.isAlone(55)) << "a hidden neighbour with the colour still counts";
 }
 
+TEST_F(RulesTest, GroupSizeCountsWhatAClearWouldTakeWithoutTakingIt) {
+    const BoardPicture boards[] = {
+        kChecker,
+        {"..........", "..........", "..........", "...3......", "..333.....", "1h3.3.....", "1h333.....",
+         "1122h.....", "2211h.....", "1122345511"},
+        {"3333333333", "2121212121", "1212121212", "2121212121", "1212121212", "2121212121", "1212121212",
+         "2121212121", "1212121212", "2111111111"},
+    };
+    for (const BoardPicture& picture : boards) {
+        for (int index = 0; index < kCellCount; ++index) {
+            load(picture);
+            const int size = rules.groupSize(index);
+            EXPECT_EQ(board, boardFrom(picture)) << "untouched";
+            rules.countScore(index);
+            EXPECT_EQ(size, game.count) << picture[0] << " cell " << index;
+        }
+    }
+    EXPECT_EQ(rules.groupSize(-1), 0);
+    EXPECT_EQ(rules.groupSize(kCellCount), 0);
+}
+
 TEST_F(RulesTest, ClearingAPairHidesBothWithARepaintAndPopEach) {
     load(kChecker);
     board.setBlockColor(34, 4);

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -82,6 +84,13 @@ class UiTest : public testing::Test {
     }
 
     QColor boardPixel(QPoint at) { return window.Pgame()->grab().toImage().pixelColor(at); }
+    QColor windowPixel(QPoint at) { return window.grab().toImage().pixelColor(at); }
+
+    /// A key as the player types it: to the control that holds the window's keyboard focus.
+    void key(Qt::Key key) {
+        QWidget* focused = window.focusWidget();
+        QTest::keyClick(focused ? focused : &window, key);
+    }
 
     ScriptedPlatform platform;
     MemorySaveSlot store;
@@ -181,6 +190,66 @@ TEST_F(UiTest, ClickingAPairClearsIt) {
     click(window.Pgame(), {33 + 10, 9 * 33 + 10});
     EXPECT_EQ(game.state().score, 20);
     EXPECT_EQ(pictureOf(game.board())[9], "3233......");
+}
+
+TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUsed) {
+    const QPoint leftOfContinue{61, 260};  // in the margin around the plate
+    EXPECT_EQ(windowPixel(leftOfContinue), QColor(Qt::black)) << "no mark before a key";
+    key(Qt::Key_Down);
+    EXPECT_EQ(windowPixel(leftOfContinue), QColor(Qt::white));
+    EXPECT_EQ(window.focusWidget(), window.btResume());
+    key(Qt::Key_Return);
+    ASSERT_TRUE(window.Pgame()->isVisible());
+    EXPECT_EQ(window.focusWidget(), window.Pgame());
+
+    game.board() = boardFrom({"..........", "..........", "..........", "..........", "..........",
+                              "..........", "..........", "..........", "3.........", "11233....."});
+    window.syncFromModel();
+    const QPoint gapLeftOf91{32, 9 * 33 + 16};
+    key(Qt::Key_Right);
+    EXPECT_EQ(boardPixel(gapLeftOf91), QColor(Qt::white));
+    EXPECT_EQ(boardPixel({33 + 16, 9 * 33 + 24}), QColor(49, 116, 200)) << "the colour shows inside the mark";
+    EXPECT_EQ(window.Pgame()->accessibleDescription(), QStringLiteral("蓝色，第10行，第2列，一组2格"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(game.state().score, 20);
+    EXPECT_EQ(pictureOf(game.board())[9], "3233......");
+    EXPECT_EQ(window.Pgame()->accessibleDescription(), QStringLiteral("红色，第10行，第2列，孤立，不能消除"));
+
+    click(window.Pgame(), gapLeftOf91);
+    EXPECT_EQ(boardPixel(gapLeftOf91), QColor(Qt::black)) << "a mouse click hides the mark";
+    EXPECT_EQ(game.state().score, 20);
+
+    platform.answers = {true};
+    key(Qt::Key_Escape);
+    EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
+    EXPECT_TRUE(window.btResume()->isVisible());
+    EXPECT_EQ(window.focusWidget(), window.btResume()) << "back on the button that led into the game";
+}
+
+TEST_F(UiTest, AssistiveTechnologySeesNamedButtonsItCanPressABoardAndAScorePanel) {
+    const std::pair<PictureButton*, const char*> buttons[] = {
+        {window.btNewGame(), "新游戏"}, {window.btResume(), "继续游戏"}, {window.btList(), "制作者"}};
+    for (const auto& [button, name] : buttons) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(name));
+        EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << name;
+    }
+    QAccessible::queryAccessibleInterface(window.btList())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_NE(window.FHelp(), nullptr);
+    EXPECT_TRUE(window.FHelp()->isVisible()) << "pressing is a click";
+
+    click(window.btNewGame());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Pgame())->text(QAccessible::Name),
+              QStringLiteral("棋盘"));
+    EXPECT_FALSE(window.Pgame()->accessibleDescription().isEmpty()) << "the focused cell";
+    auto* panel = window.findChild<QLabel*>()->parentWidget();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
+              QStringLiteral("得分板"));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description).isEmpty());
 }
 
 TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {

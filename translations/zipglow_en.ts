@@ -29,6 +29,45 @@ Choose OK to quit without saving, or Cancel to go back to the game.</translation
     </message>
 </context>
 <context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>The board is empty</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>Another colour</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, row %2, column %3, group of %4</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, row %2, column %3, alone: cannot be cleared</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::CreditsWindow</name>
     <message>
         <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
@@ -54,6 +93,42 @@ For bug reports and ideas only. Thank you!</translation>
     <message>
         <source>ZipGlow(PC版 by Mossfen）</source>
         <translation>ZipGlow (PC edition by Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>Start a new game at stage 1; your high score stays</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>Go back to the game you left</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>Open the notes from the maker</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>Score panel</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>High score, stage, stage target and score</translation>
     </message>
 </context>
 </TS>

@@ -5,12 +5,22 @@
 #include <QPainter>
 
 #include "board/board.h"
+#include "focus_ring.h"
 
 namespace zipglow {
 namespace {
 
 QRectF cellRect(const Cell& cell) {
     return QRectF(cell.left, cell.top, kCellSize, kCellSize);
+}
+
+// The mark covers the one-pixel gap around the cell and the cell's outermost two pixels, where the cell
+// picture shows only its colour: the colour and the star inside stay in sight.
+constexpr qreal kMarkWidth = 2;
+constexpr qreal kMarkRadius = 3;
+
+QRectF markRect(int index) {
+    return QRectF(homeLeft(index), homeTop(index), kCellSize, kCellSize).adjusted(-1, -1, 1, 1);
 }
 
 }  // namespace
@@ -42,6 +52,35 @@ void BoardView::paintEvent(QPaintEvent*) {
         const QRectF box = cellRect(cell);
         painter.fillRect(box, QColor::fromRgb(cell.colour));
         painter.drawPixmap(box.topLeft(), picture);
+    }
+    if (markedCell_ >= 0) {
+        drawFocusMark(painter, markRect(markedCell_), kMarkWidth, kMarkRadius);
+    }
+}
+
+void BoardView::markCell(int index) {
+    if (index != markedCell_) {
+        markedCell_ = index;
+        update();
+    }
+}
+
+void BoardView::describeCell(int index, int cleared) {
+    QString text = tr("棋盘是空的");
+    if (index >= 0 && index < kCellCount && board_[index].visible) {
+        static const char* const kColourNames[] = {
+            QT_TR_NOOP("其他颜色"), QT_TR_NOOP("蓝色"), QT_TR_NOOP("红色"),
+            QT_TR_NOOP("绿色"),     QT_TR_NOOP("黄色"), QT_TR_NOOP("紫色"),
+        };
+        const QString colour = tr(kColourNames[board_.getBlockColor(index)]);
+        const QString row = QString::number(rowOf(index) + 1);
+        const QString column = QString::number(columnOf(index) + 1);
+        text = cleared > 0
+                   ? tr("%1，第%2行，第%3列，一组%4格").arg(colour, row, column, QString::number(cleared))
+                   : tr("%1，第%2行，第%3列，孤立，不能消除").arg(colour, row, column);
+    }
+    if (accessibleDescription() != text) {
+        setAccessibleDescription(text);
     }
 }
 

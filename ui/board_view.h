@@ -18,6 +18,13 @@ class BoardView : public QWidget {
     /// The index of the visible cell under `point` (board pixels), or -1 for a gap or a hidden cell.
     int cellAt(QPointF point) const;
 
+    /// Draws the keyboard focus around the board position `index` (its home place, whatever slides
+    /// through it), or no focus for -1.
+    void markCell(int index);
+    /// Tells assistive technology which cell has the keyboard focus: its colour, row and column, and the
+    /// `cleared` cells a click on it would clear (0: it is alone). A hidden cell says the board is empty.
+    void describeCell(int index, int cleared);
+
   signals:
     void cellPressed(int index);
 
@@ -30,6 +37,7 @@ class BoardView : public QWidget {
 
     const Board& board_;
     QPixmap cellPicture_;
+    int markedCell_ = -1;
 };
 
 }  // namespace zipglow

@@ -1,5 +1,6 @@
 #include "frm_zipglow.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -7,10 +8,13 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
+#include "accessible_picture_button.h"
 #include "black_background.h"
 #include "board_view.h"
 #include "credits_window.h"
+#include "focus_ring.h"
 #include "game.h"
 #include "picture_button.h"
 #include "score_panel_view.h"
@@ -50,9 +54,47 @@ QIcon titleBarIcon() {
     return icon;
 }
 
+/// The game's key for a key press, if it is one the game answers. Held Enter, Space and Escape count once:
+/// a held key must not clear group after group, nor ask again and again to leave.
+std::optional<Key> gameKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_End:
+            return Key::End;
+        case Qt::Key_PageUp:
+            return Key::PageUp;
+        case Qt::Key_PageDown:
+            return Key::PageDown;
+        case Qt::Key_Tab:
+            return event.modifiers() & Qt::ShiftModifier ? Key::Previous : Key::Next;
+        case Qt::Key_Backtab:
+            return Key::Previous;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return event.isAutoRepeat() ? std::nullopt : std::optional(Key::Press);
+        case Qt::Key_Escape:
+            return event.isAutoRepeat() ? std::nullopt : std::optional(Key::Escape);
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
-FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
+FrmZipGlow::FrmZipGlow(Game& game) : game_(game), focus_(game) {
     setWindowTitle(tr("ZipGlow(PC版 by Mossfen）"));
     setWindowIcon(titleBarIcon());
     // A fixed frame with the close button only: no minimise, no maximise, no resizing.
@@ -65,6 +107,7 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
     imgMenu_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
     imgMenu_->setGeometry(0, 0, 330, 387);
+    menuRing_ = new FocusRing(this);  // over the menu picture, under the buttons
     btNewGame_ = new PictureButton(QStringLiteral(":/pictures/newgame.jpg"), this);
     btNewGame_->setGeometry(64, 168, 191, 57);
     btResume_ = new PictureButton(QStringLiteral(":/pictures/resume.jpg"), this);
@@ -73,13 +116,56 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game) {
     btList_->setGeometry(64, 296, 193, 57);
     Pgame_ = new BoardView(game_.board(), this);
     Pgame_->move(0, 120);
+    nameControls();
 
-    connect(btNewGame_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickNewGame(); }); });
-    connect(btResume_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickResume(); }); });
-    connect(btList_, &PictureButton::clicked, this, [this] { handle([this] { game_.clickCredits(); }); });
-    connect(Pgame_, &BoardView::cellPressed, this,
-            [this](int index) { handle([this, index] { game_.clickCell(index); }); });
+    connect(btNewGame_, &PictureButton::clicked, this, [this] {
+        handle([this] {
+            focus_.follow(MenuButton::btNewGame);
+            game_.clickNewGame();
+        });
+    });
+    connect(btResume_, &PictureButton::clicked, this, [this] {
+        handle([this] {
+            focus_.follow(MenuButton::btResume);
+            game_.clickResume();
+        });
+    });
+    connect(btList_, &PictureButton::clicked, this, [this] {
+        handle([this] {
+            focus_.follow(MenuButton::btList);
+            game_.clickCredits();
+        });
+    });
+    connect(Pgame_, &BoardView::cellPressed, this, [this](int index) {
+        handle([this, index] {
+            focus_.follow(index);
+            game_.clickCell(index);
+        });
+    });
+    // Keys reach whichever control has Qt's focus; mouse presses the control under the pointer, or this
+    // window when the control lets them through.
+    for (QWidget* control :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(imgMenu_), static_cast<QWidget*>(btNewGame_),
+          static_cast<QWidget*>(btResume_), static_cast<QWidget*>(btList_), static_cast<QWidget*>(Pgame_)}) {
+        control->installEventFilter(this);
+    }
     syncFromModel();
+}
+
+void FrmZipGlow::nameControls() {
+    QAccessible::installFactory(&AccessiblePictureButton::factory);
+    const std::pair<PictureButton*, std::pair<QString, QString>> buttons[] = {
+        {btNewGame_, {tr("新游戏"), tr("从第一关开始新的一局，最高分保留")}},
+        {btResume_, {tr("继续游戏"), tr("回到上次离开的那一局")}},
+        {btList_, {tr("制作者"), tr("打开制作者说明")}},
+    };
+    for (const auto& [button, text] : buttons) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(text.first);
+        button->setAccessibleDescription(text.second);
+    }
+    Pgame_->setFocusPolicy(Qt::TabFocus);
+    Pgame_->setAccessibleName(tr("棋盘"));
 }
 
 FrmZipGlow::~FrmZipGlow() = default;
@@ -87,7 +173,55 @@ FrmZipGlow::~FrmZipGlow() = default;
 template <typename Handler>
 void FrmZipGlow::handle(Handler handler) {
     handler();
+    focus_.settle();
     syncFromModel();
+    followFocus();
+}
+
+PictureButton* FrmZipGlow::menuButton(MenuButton button) const {
+    switch (button) {
+        case MenuButton::btNewGame:
+            return btNewGame_;
+        case MenuButton::btResume:
+            return btResume_;
+        case MenuButton::btList:
+            return btList_;
+    }
+    return btNewGame_;
+}
+
+void FrmZipGlow::followFocus() {
+    const Screen& screen = game_.screen();
+    QWidget* target = nullptr;
+    if (screen.Pgame) {
+        Pgame_->describeCell(focus_.cell(), game_.cellsClearedBy(focus_.cell()));
+        target = Pgame_;
+    } else if (screen.imgMenu) {
+        target = menuButton(focus_.button());
+    }
+    if (target && focusWidget() != target) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && focus_.marked()) {
+        focus_.hideMark();
+        syncFromModel();
+    } else if (event->type() == QEvent::KeyPress) {
+        if (const std::optional<Key> key = gameKey(*static_cast<QKeyEvent*>(event))) {
+            handle([this, key] { focus_.press(*key); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmZipGlow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    focus_.settle();
+    syncFromModel();
+    followFocus();
 }
 
 void FrmZipGlow::syncFromModel() {
@@ -97,6 +231,12 @@ void FrmZipGlow::syncFromModel() {
     btResume_->setVisible(screen.btResume);
     btList_->setVisible(screen.btList);
     Pgame_->setVisible(screen.Pgame);
+    Pgame_->markCell(screen.Pgame && focus_.marked() ? focus_.cell() : -1);
+    if (screen.imgMenu && focus_.marked()) {
+        menuRing_->surround(menuButton(focus_.button())->geometry());
+    } else {
+        menuRing_->hide();
+    }
     showScorePanel(screen.pGame2);
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
     Pgame_->update();
@@ -109,6 +249,8 @@ void FrmZipGlow::showScorePanel(bool shown) {
     if (shown && !pGame2_) {
         pGame2_ = new ScorePanelView(this);
         pGame2_->setGeometry(0, 0, 329, 121);
+        pGame2_->setAccessibleName(tr("得分板"));
+        pGame2_->setAccessibleDescription(tr("最高分、关数、本关目标和得分"));
     }
     if (pGame2_) {
         pGame2_->setVisible(shown);
@@ -129,7 +271,9 @@ void FrmZipGlow::showCredits(bool shown) {
 
 void FrmZipGlow::closeEvent(QCloseEvent* event) {
     const bool quit = game_.requestClose();
+    focus_.settle();
     syncFromModel();
+    followFocus();
     if (quit) {
         event->accept();
     } else {

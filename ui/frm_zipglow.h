@@ -4,16 +4,19 @@
 
 #include <memory>
 
+#include "keyboard_focus.h"
+
 namespace zipglow {
 
 class BoardView;
 class CreditsWindow;
+class FocusRing;
 class Game;
 class PictureButton;
 class ScorePanelView;
 
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
-/// Each event goes to the game, and the window shows the result once the handler has returned.
+/// Each click and key goes to the game, and the window shows the result once the handler has returned.
 class FrmZipGlow : public QWidget {
     Q_OBJECT
 
@@ -21,8 +24,11 @@ class FrmZipGlow : public QWidget {
     explicit FrmZipGlow(Game& game);
     ~FrmZipGlow() override;
 
-    /// Copies the game's screen, numbers and board into the controls and marks the board for drawing.
+    /// Copies the game's screen, numbers and board, and the keyboard focus mark, into the controls and
+    /// marks the board for drawing.
     void syncFromModel();
+
+    const KeyboardFocus& keyboardFocus() const { return focus_; }
 
     BoardView* Pgame() const { return Pgame_; }
     CreditsWindow* FHelp() const { return FHelp_.get(); }
@@ -32,18 +38,29 @@ class FrmZipGlow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    /// Keys anywhere in the window, and mouse presses that hide the focus mark.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     /// Runs one handler of the game, then shows what it left behind.
     template <typename Handler>
     void handle(Handler handler);
+    /// Gives Qt's keyboard focus to the control that has the game's, so that assistive technology
+    /// follows it, and tells it about the focused cell.
+    void followFocus();
+    PictureButton* menuButton(MenuButton button) const;
+    /// Names and describes the controls for assistive technology.
+    void nameControls();
     /// Shows or hides the score panel, building it the first time it is shown.
     void showScorePanel(bool shown);
     /// Opens or closes the credits window, building it the first time it opens.
     void showCredits(bool shown);
 
     Game& game_;
+    KeyboardFocus focus_;
     PictureButton* imgMenu_ = nullptr;
+    FocusRing* menuRing_ = nullptr;
     PictureButton* btNewGame_ = nullptr;
     PictureButton* btResume_ = nullptr;
     PictureButton* btList_ = nullptr;

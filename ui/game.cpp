@@ -131,6 +131,13 @@ void Game::clickCell(int index) {
     }
 }
 
+int Game::cellsClearedBy(int index) const {
+    if (index < 0 || index >= kCellCount || !board_[index].visible || rules_.isAlone(index)) {
+        return 0;
+    }
+    return rules_.groupSize(index);
+}
+
 void Game::endStage() {
     int remaining = 0;
     for (int index = 0; index < kCellCount; ++index) {

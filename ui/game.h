@@ -38,6 +38,9 @@ class Game {
     void clickCredits();
     /// The credits window was closed by its own close button.
     void creditsClosed() { screen_.FHelp = false; }
+    /// How many cells a click on `index` would clear now: 0 for a hidden cell or one that is alone.
+    int cellsClearedBy(int index) const;
+
     /// A close request for the main window: from the game screen, back to the menu; from the menu, after a
     /// confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The real program in an X server of its own (Xvfb), played twice from the same saved game: once from the
+# keyboard alone, its keys typed at once so that they arrive while a group is still clearing, and once
+# with the mouse clicks those keys stand for, one at a time. Both games go back to the menu and quit; the
+# two save files must be the same, and hold the four pairs cleared.
+# Usage: keyboard_play.sh ZIPGLOW POP_WAV CLOSE_REQUEST CHECK_SAVE
+set -euo pipefail
+zipglow=$1 pop_wav=$2 close_request=$3 check_save=$4
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-keys.XXXXXX")
+xvfb=
+game=
+cleanup() {
+    local pid
+    for pid in $game $xvfb; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -m 700 "$work/home" "$work/runtime"
+export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_DATA_DIRS=$work/none XDG_CONFIG_HOME=$work/home/config
+export XDG_RUNTIME_DIR=$work/runtime
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for ((try = 0; try < 300; try++)); do
+    [[ $(<"$work/display") == *[0-9] ]] && break
+    sleep 0.1
+done
+[[ $(<"$work/display") == *[0-9] ]] || { cat "$work/xvfb.log"; echo "FAILED: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(<"$work/display")
+
+# Rows 7 to 9 of the board, the rest empty: pairs everywhere, and a lone 3 in the bottom right corner.
+write_save() {
+    printf '0,0,1\r\n'
+    for ((cell = 0; cell < 70; cell++)); do printf '0\r\n'; done
+    local row colour
+    for row in 1122334455 2233445511 3344551123; do
+        for colour in $(echo "$row" | grep -o .); do printf '%s\r\n' "$colour"; done
+    done
+}
+
+windows() {
+    xdotool search --onlyvisible --pid "$game" 2>/dev/null || true
+}
+
+# Waits until the game shows $1 windows (the main window, and a box over it or not).
+wait_windows() {
+    local deadline=$((SECONDS + 60))
+    while (($(windows | wc -l) != $1)); do
+        if ((SECONDS >= deadline)) || ! kill -0 "$game" 2>/dev/null; then
+            echo "FAILED: the game never showed $1 windows"
+            cat "$folder/game.log"
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
+# Starts the game in a fresh folder $1 with the saved game; its main window id lands in $main.
+start_game() {
+    folder=$work/$1
+    mkdir "$folder" && cp "$zipglow" "$pop_wav" "$folder/"
+    write_save >"$folder/save.dat"
+    (cd "$folder" && exec ./zipglow >"$folder/game.log" 2>&1 </dev/null) &
+    game=$!
+    wait_windows 1
+    main=$(windows | head -n 1)
+    xdotool windowfocus --sync "$main"
+}
+
+# Answers the box that the game shows now with Enter (OK).
+answer_box() {
+    wait_windows 2
+    sleep 0.3
+    xdotool key Return
+    wait_windows 1
+}
+
+# Quits from the menu: the window's close request, then Enter (OK) to each box, the question and the
+# farewell, until the game has ended.
+quit_game() {
+    "$close_request" "$main"
+    local deadline=$((SECONDS + 60)) status=0
+    while kill -0 "$game" 2>/dev/null && ((SECONDS < deadline)); do
+        if (($(windows | wc -l) > 1)); then
+            sleep 0.3
+            xdotool key Return
+        fi
+        sleep 0.2
+    done
+    wait "$game" || status=$?
+    game=
+    if [[ $status -ne 0 ]]; then
+        echo "FAILED: the game ended with exit status $status"
+        cat "$folder/game.log"
+        exit 1
+    fi
+}
+
+# --- The keyboard alone: Continue, then eleven keys on the board typed at once, so that all but the first
+# arrive while the first group is still clearing; then Escape back to the menu.
+start_game keys
+xdotool key --delay 100 Down Return
+sleep 2
+xdotool key --delay 0 Return Right Right Return Up Return End Prior Return Down Return
+sleep 4  # every clear has run by now
+xdotool key Escape
+answer_box
+quit_game
+
+# --- The same game with the mouse: Continue, the five cells those keys pressed, the close request.
+click() {  # x y inside the main window
+    xdotool mousemove --window "$main" "$1" "$2" click 1
+    sleep 1
+}
+start_game mouse
+click 160 260  # Continue
+for cell in 90 92 82 79 99; do
+    click $((33 * (cell % 10) + 16)) $((120 + 33 * (cell / 10) + 16))
+done
+"$close_request" "$main"
+answer_box
+quit_game
+
+keys_saved=$("$check_save" "$work/keys/save.dat")
+mouse_saved=$("$check_save" "$work/mouse/save.dat")
+if ! cmp -s "$work/keys/save.dat" "$work/mouse/save.dat"; then
+    echo "FAILED: the keyboard saved \"$keys_saved\", the mouse \"$mouse_saved\"; the boards:"
+    diff <(tr -d '\r' <"$work/keys/save.dat") <(tr -d '\r' <"$work/mouse/save.dat") || true
+    exit 1
+fi
+if [[ $keys_saved != "80 80 1" ]]; then
+    echo "FAILED: both saved \"$keys_saved\", not the four pairs' \"80 80 1\""
+    exit 1
+fi
+echo "keyboard play: the keys saved what the clicks saved: $keys_saved"

@@ -1,0 +1,41 @@
+#include "accessible_picture_button.h"
+
+#include "picture_button.h"
+
+namespace zipglow {
+
+AccessiblePictureButton::AccessiblePictureButton(PictureButton* button)
+    : QAccessibleWidget(button, QAccessible::Button) {}
+
+bool AccessiblePictureButton::isButton() const {
+    return widget()->focusPolicy() != Qt::NoFocus;
+}
+
+QAccessible::Role AccessiblePictureButton::role() const {
+    return isButton() ? QAccessible::Button : QAccessible::Graphic;
+}
+
+QStringList AccessiblePictureButton::actionNames() const {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (isButton()) {
+        names << pressAction();
+    }
+    return names;
+}
+
+void AccessiblePictureButton::doAction(const QString& actionName) {
+    if (actionName == pressAction() && isButton()) {
+        emit static_cast<PictureButton*>(widget())->clicked();
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
+}
+
+QAccessibleInterface* AccessiblePictureButton::factory(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureButton::staticMetaObject.className())) {
+        return new AccessiblePictureButton(static_cast<PictureButton*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace zipglow

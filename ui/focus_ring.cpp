@@ -1,0 +1,55 @@
+#include "focus_ring.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace zipglow {
+namespace {
+
+// The ring lies wholly in the black margin around a plate: the plates are 7 pixels apart, so a ring that
+// ends a pixel short of the plate leaves room between two neighbouring ones.
+constexpr int kGap = 2;
+constexpr int kWidth = 2;
+constexpr qreal kPlateRadius = 8;
+
+constexpr QColor kLight{255, 255, 255};
+constexpr QColor kDark{0, 0, 0};
+
+void fillBand(QPainter& painter, const QRectF& outer, qreal width, qreal radius, QColor colour) {
+    QPainterPath band;
+    band.addRoundedRect(outer, radius, radius);
+    const qreal innerRadius = std::max<qreal>(radius - width, 0);
+    band.addRoundedRect(outer.adjusted(width, width, -width, -width), innerRadius, innerRadius);
+    painter.fillPath(band, colour);  // odd-even fill: the band between the two outlines
+}
+
+}  // namespace
+
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void FocusRing::surround(const QRect& box) {
+    const int margin = kGap + kWidth;
+    setGeometry(box.adjusted(-margin, -margin, margin, margin));
+    show();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFocusMark(painter, rect(), kWidth, kPlateRadius + kGap + kWidth);
+}
+
+void drawFocusMark(QPainter& painter, const QRectF& outer, qreal width, qreal radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    fillBand(painter, outer, width, radius, kLight);
+    fillBand(painter, outer.adjusted(width, width, -width, -width), 1, std::max<qreal>(radius - width, 0),
+             kDark);
+    painter.restore();
+}
+
+}  // namespace zipglow
