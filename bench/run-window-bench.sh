@@ -93,11 +93,11 @@ stop_program() {
     sleep 0.2
 }
 
-programs=("$build/zipglow" "$bench/bare_window" "$bench/bare_window_multimedia")
-names=(zipglow bare bare_mm)
+programs=("$build/zipglow" "$bench/bare_window")
+names=(zipglow bare)
 for run in $(seq "$start_runs"); do
     echo "start-up and memory: run $run of $start_runs" >&2
-    # Interleaved, so that a busy moment of the machine falls on all three alike.
+    # Interleaved, so that a busy moment of the machine falls on both alike.
     for i in "${!programs[@]}"; do
         start_under_x "${programs[$i]}"
         sleep 1
@@ -166,19 +166,17 @@ echo
 zipglow_start=$(of_program zipglow drawn_ms)
 bare_start=$(of_program bare drawn_ms)
 zipglow_rss=$(of_program zipglow rss_mb)
-bare_mm_rss=$(of_program bare_mm rss_mb)
-printf '%-40s%12s%12s%12s   %s\n' "X11 (Xvfb), real programs" "zipglow" "bare" "bare+MM" "target"
-printf '%-40s%12s%12s%12s   %s\n' "exec to window mapped (ms)" "$(of_program zipglow mapped_ms)" \
-    "$(of_program bare mapped_ms)" "$(of_program bare_mm mapped_ms)" ""
-printf '%-40s%12s%12s%12s   %s\n' "exec to window drawn, start-up (ms)" "$zipglow_start" "$bare_start" \
-    "$(of_program bare_mm drawn_ms)" \
+bare_rss=$(of_program bare rss_mb)
+printf '%-40s%12s%12s   %s\n' "X11 (Xvfb), real programs" "zipglow" "bare" "target"
+printf '%-40s%12s%12s   %s\n' "exec to window mapped (ms)" "$(of_program zipglow mapped_ms)" \
+    "$(of_program bare mapped_ms)" ""
+printf '%-40s%12s%12s   %s\n' "exec to window drawn, start-up (ms)" "$zipglow_start" "$bare_start" \
     "<= 1.3 x bare: $(awk -v a="$zipglow_start" -v b="$bare_start" 'BEGIN { printf "%.2f x", a / b }')"
-printf '%-40s%12s%12s%12s   %s\n' "resident memory at the menu (MB)" "$zipglow_rss" "$(of_program bare rss_mb)" \
-    "$bare_mm_rss" \
-    "<= 1.3 x bare+MM: $(awk -v a="$zipglow_rss" -v b="$bare_mm_rss" 'BEGIN { printf "%.2f x", a / b }')"
-printf '%-40s%12s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle at the menu (ms)" \
-    "$(field menu_cpu_ms <"$work/idle.txt" | median)" "" "" "0"
-printf '%-40s%12s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle, game screen (ms)" \
-    "$(field game_cpu_ms <"$work/idle.txt" | median)" "" "" "0"
-printf '%-40s%12s%12s%12s   %s\n' "CPU for one deal, for scale (ms)" "$(field deal_cpu_ms <"$work/idle.txt" | median)" \
-    "" "" ""
+printf '%-40s%12s%12s   %s\n' "resident memory at the menu (MB)" "$zipglow_rss" "$bare_rss" \
+    "<= 1.3 x bare: $(awk -v a="$zipglow_rss" -v b="$bare_rss" 'BEGIN { printf "%.2f x", a / b }')"
+printf '%-40s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle at the menu (ms)" \
+    "$(field menu_cpu_ms <"$work/idle.txt" | median)" "" "0"
+printf '%-40s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle, game screen (ms)" \
+    "$(field game_cpu_ms <"$work/idle.txt" | median)" "" "0"
+printf '%-40s%12s%12s   %s\n' "CPU for one deal, for scale (ms)" "$(field deal_cpu_ms <"$work/idle.txt" | median)" \
+    "" ""

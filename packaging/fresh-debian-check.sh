@@ -31,7 +31,7 @@ done
 
 echo "-- libraries of the program and of the Qt plugins it loads"
 plugins=$(find /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms /usr/lib/x86_64-linux-gnu/qt6/plugins/wayland-* \
-    /usr/lib/x86_64-linux-gnu/qt6/plugins/multimedia -name '*.so' 2>/dev/null || true)
+    -name '*.so' 2>/dev/null || true)
 for object in "$game" $plugins; do
     if ldd "$object" | grep -q 'not found'; then
         fail "$object: $(ldd "$object" | grep 'not found' | tr -s ' \t\n' ' ')"

@@ -104,11 +104,11 @@ void QtPlatformServices::flushWhenIdle() {
 }
 
 void QtPlatformServices::playPop(const std::string& path) {
-    sound_.play(QString::fromStdString(path));
+    sound_.play(path);
 }
 
 void QtPlatformServices::prepareSound(const std::string& path) {
-    sound_.prepare(QString::fromStdString(path));
+    sound_.prepare(path);
 }
 
 void QtPlatformServices::pauseMs(int milliseconds) {

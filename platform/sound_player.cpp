@@ -1,49 +1,30 @@
 #include "sound_player.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include <cstdio>
 
-#include <memory>
-
-#include "sound_voices.h"
+#include "sdl_pop_output.h"
+#include "sound_file.h"
 
 namespace zipglow {
 namespace {
 
-using CreateVoices = SoundVoices* (*)();
-
-/// Lives on the sound thread: loads the sound module when first asked and hands every pop to its voices.
+/// Lives on the sound thread: owns the audio output and says, once, why the game is silent.
 class Worker : public QObject {
   public:
-    /// The voices, or null when the module could not be loaded; it is looked for once.
-    SoundVoices* voices() {
-        if (!loaded_) {
-            load();
+    explicit Worker(PopMixer& mixer) : output_(mixer) {}
+
+    void load(const std::string& path) {
+        SoundFileBytes file = readSoundFile(path);
+        const std::string error = file.error.empty() ? output_.load(file.bytes, path) : std::move(file.error);
+        if (!error.empty() && !told_) {
+            told_ = true;
+            std::fprintf(stderr, "zipglow: playing without sound: %s\n", error.c_str());
         }
-        return voices_.get();
     }
 
   private:
-    void load() {
-        loaded_ = true;
-        // Beside the program in a build folder; where it is installed otherwise.
-        const QString candidates[] = {
-            QCoreApplication::applicationDirPath() + QStringLiteral("/zipglow_sound"),
-            QStringLiteral(ZIPGLOW_SOUND_MODULE_DIR "/zipglow_sound"),
-        };
-        for (const QString& candidate : candidates) {
-            // The library stays loaded when `module` goes: the voices' code lives in it.
-            QLibrary module(candidate);
-            if (const auto create =
-                    reinterpret_cast<CreateVoices>(module.resolve("zipglowCreateSoundVoices"))) {
-                voices_.reset(create());
-                return;
-            }
-        }
-    }
-
-    bool loaded_ = false;
-    std::unique_ptr<SoundVoices> voices_;
+    SdlPopOutput output_;
+    bool told_ = false;
 };
 
 }  // namespace
@@ -53,35 +34,41 @@ SoundPlayer::SoundPlayer() {
 }
 
 SoundPlayer::~SoundPlayer() {
+    // The worker, and with it the device whose callback reads the mixer, goes before the mixer does.
     thread_.quit();
     thread_.wait();
 }
 
-void SoundPlayer::start() {
-    worker_ = new Worker;
-    worker_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_.start();
+void SoundPlayer::prepare(const std::string& path) {
+    if (!prepared_ || path != preparedPath_) {
+        loadOnSoundThread(path, false);
+    }
 }
 
-void SoundPlayer::prepare(const QString& path) {
-    onSoundThread([path](SoundVoices& voices) { voices.prepare(path); });
+void SoundPlayer::play(const std::string& path) {
+    if (prepared_ && path == preparedPath_) {
+        mixer_.requestPlay();
+    } else {
+        loadOnSoundThread(path, true);
+    }
 }
 
-void SoundPlayer::play(const QString& path) {
-    onSoundThread([path](SoundVoices& voices) { voices.play(path); });
-}
-
-void SoundPlayer::onSoundThread(std::function<void(SoundVoices&)> task) {
+void SoundPlayer::loadOnSoundThread(const std::string& path, bool thenPlay) {
+    prepared_ = true;
+    preparedPath_ = path;
     if (!worker_) {
-        start();
+        worker_ = new Worker(mixer_);
+        worker_->moveToThread(&thread_);
+        QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+        thread_.start();
     }
     auto* worker = static_cast<Worker*>(worker_);
     QMetaObject::invokeMethod(
         worker,
-        [worker, task = std::move(task)] {
-            if (SoundVoices* voices = worker->voices()) {
-                task(*voices);
+        [this, worker, path, thenPlay] {
+            worker->load(path);
+            if (thenPlay) {
+                mixer_.requestPlay();
             }
         },
         Qt::QueuedConnection);

@@ -5,7 +5,8 @@ set -euo pipefail
 
 want=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev libgl-dev
+    libsdl2-dev libasound2-dev
     qt6-qpa-plugins qt6-wayland
     fonts-noto-cjk
 )
