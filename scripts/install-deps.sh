@@ -16,6 +16,8 @@ if [[ "${1:-run}" == test ]]; then
     want+=(clang libclang-rt-14-dev)
     # The close request that the hostile play sends to the game's window.
     want+=(libx11-dev)
+    # The recorded sound test: a private sound server, its recorder, and sox to read the pop.
+    want+=(pulseaudio pulseaudio-utils sox)
 fi
 
 missing=()
