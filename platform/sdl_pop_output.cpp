@@ -125,3 +125,8 @@ std::string SdlPopOutput::load(const std::vector<unsigned char>& wavBytes, const
 }
 
 }  // namespace zipglow
+
+extern "C" __attribute__((visibility("default"))) zipglow::SoundOutput* zipglowCreateSoundOutput(
+    zipglow::PopMixer& mixer) {
+    return new zipglow::SdlPopOutput(mixer);
+}

@@ -5,25 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "sound_output.h"
+
 namespace zipglow {
 
-class PopMixer;
-
 /// The audio device that plays a `PopMixer`, through SDL's audio subsystem and nothing else of SDL. The
-/// device is opened once, at the first sound loaded, and stays open: its callback only mixes. Created, used
-/// and destroyed on one thread, which is never the event thread, as opening a device may take a while.
-class SdlPopOutput {
+/// device is opened once, at the first sound loaded, and stays open: its callback only mixes.
+class SdlPopOutput : public SoundOutput {
   public:
     /// `mixer` must outlive this object.
     explicit SdlPopOutput(PopMixer& mixer);
-    ~SdlPopOutput();
+    ~SdlPopOutput() override;
     SdlPopOutput(const SdlPopOutput&) = delete;
     SdlPopOutput& operator=(const SdlPopOutput&) = delete;
 
-    /// Decodes the WAV file `name` held in `wavBytes`, converts it to the device's format and gives it to the
-    /// mixer, opening the device first if it is not open yet. Returns an empty string, or why nothing will
-    /// sound.
-    std::string load(const std::vector<unsigned char>& wavBytes, const std::string& name);
+    std::string load(const std::vector<unsigned char>& wavBytes, const std::string& name) override;
 
   private:
     /// Opens the device, paused, at `sampleRate`.

@@ -1,29 +1,76 @@
 #include "sound_player.h"
 
-#include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
 
-#include "sdl_pop_output.h"
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
 #include "sound_file.h"
+#include "sound_output.h"
 
 namespace zipglow {
 namespace {
 
-/// Lives on the sound thread: owns the audio output and says, once, why the game is silent.
+using CreateOutput = SoundOutput* (*)(PopMixer&);
+
+/// Lives on the sound thread: loads the sound module when first needed, owns the audio output, and says,
+/// once, why the game is silent.
 class Worker : public QObject {
   public:
-    explicit Worker(PopMixer& mixer) : output_(mixer) {}
+    explicit Worker(PopMixer& mixer) : mixer_(mixer) {}
 
     void load(const std::string& path) {
         SoundFileBytes file = readSoundFile(path);
-        const std::string error = file.error.empty() ? output_.load(file.bytes, path) : std::move(file.error);
+        if (!file.error.empty()) {
+            tell(file.error);
+        } else if (std::string error = openOutput(); !error.empty()) {
+            tell(error);
+        } else {
+            tell(output_->load(file.bytes, path));
+        }
+    }
+
+  private:
+    std::string openOutput() {
+        if (output_) {
+            return {};
+        }
+        // Beside the program in a build folder; where it is installed otherwise. Only these two files are
+        // looked at.
+        const std::string candidates[] = {
+            QCoreApplication::applicationDirPath().toStdString() + "/zipglow_sound.so",
+            ZIPGLOW_SOUND_MODULE_DIR "/zipglow_sound.so",
+        };
+        std::string why = "no sound module at " + candidates[0] + " or " + candidates[1];
+        for (const std::string& candidate : candidates) {
+            // The module stays loaded for the life of the program; its SDL stays its own (RTLD_LOCAL).
+            void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+            const auto create =
+                module ? reinterpret_cast<CreateOutput>(dlsym(module, "zipglowCreateSoundOutput")) : nullptr;
+            if (create) {
+                output_.reset(create(mixer_));
+                return {};
+            }
+            if (module || access(candidate.c_str(), F_OK) == 0) {
+                const char* error = dlerror();
+                why = error ? error : candidate + ": not a sound module";
+            }
+        }
+        return why;
+    }
+
+    void tell(const std::string& error) {
         if (!error.empty() && !told_) {
             told_ = true;
             std::fprintf(stderr, "zipglow: playing without sound: %s\n", error.c_str());
         }
     }
 
-  private:
-    SdlPopOutput output_;
+    PopMixer& mixer_;
+    std::unique_ptr<SoundOutput> output_;
     bool told_ = false;
 };
 

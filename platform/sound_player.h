@@ -11,10 +11,10 @@ class QObject;
 namespace zipglow {
 
 /// Plays one short sound file, as often as asked and overlapping itself, without ever making the caller
-/// wait. The file is read and the audio device opened on a thread of its own, at `prepare` or the first
-/// play, so that none of it delays the first frame; from then on a play only hands the pop to the mixer,
-/// which the device's own thread drains. A file that cannot be played, or no audio device, leaves the game
-/// silent and says why in one line on stderr, once.
+/// wait. The file is read, the sound module loaded and the audio device opened on a thread of its own, at
+/// `prepare` or the first play, so that none of it delays the first frame; from then on a play only hands
+/// the pop to the mixer, which the device's own thread drains. A file that cannot be played, or no audio
+/// device, leaves the game silent and says why in one line on stderr, once.
 class SoundPlayer {
   public:
     SoundPlayer();

@@ -3,7 +3,8 @@
 # records the sink's monitor while play_pops plays a script of single pops, clears, a pause and end-of-stage
 # counts, and has check_recording find every pop in the recording and nothing clipped. The server must have
 # seen one stream of the game's for all of it. Then a pop.wav that cannot
-# be played, and no server at all: the program must go on and end normally with at most one line on stderr.
+# be played, no server at all, and no sound module: the program must go on and end normally with at most one
+# line on stderr.
 # Usage: pop_recording.sh PLAY_POPS CHECK_RECORDING POP_WAV
 set -euo pipefail
 play_pops=$1 check_recording=$2 pop_wav=$3
@@ -82,10 +83,10 @@ echo "this is not a sound" >"$work/bad/not a sound"
 mkfifo "$work/bad/a fifo"
 truncate -s 64M "$work/bad/a huge file"
 cases=("missing" "not a sound" "a folder" "a fifo" "a huge file")
-silent() {
-    local name=$1 path=$2 status=0
-    shift 2
-    env "$@" timeout 20 "$play_pops" --once "$path" >/dev/null 2>"$work/err" || status=$?
+silent() {  # name program pop.wav [environment...]
+    local name=$1 program=$2 path=$3 status=0
+    shift 3
+    env "$@" timeout 20 "$program" --once "$path" >/dev/null 2>"$work/err" || status=$?
     local lines
     lines=$(wc -l <"$work/err")
     if [[ $status -ne 0 || $lines -gt 1 ]]; then
@@ -97,9 +98,12 @@ silent() {
     fi
 }
 for name in "${cases[@]}"; do
-    silent "$name" "$work/bad/$name"
+    silent "$name" "$play_pops" "$work/bad/$name"
 done
-silent "no sound server" "$pop_wav" PULSE_SERVER=unix:$work/nowhere
+silent "no sound server" "$play_pops" "$pop_wav" PULSE_SERVER=unix:$work/nowhere
+# A copy of the program without the sound module beside it, none installed: the game's own silence.
+mkdir "$work/alone" && cp "$play_pops" "$work/alone/"
+silent "no sound module" "$work/alone/$(basename "$play_pops")" "$pop_wav"
 
 ((failures == 0)) && echo "sound: all passed"
 exit $((failures != 0))
