@@ -12,7 +12,8 @@
 namespace zipglow {
 namespace {
 
-// A block of at most about 10 ms, so that a pop reaches the device within 20 ms of being asked for.
+// A pop waits at most one block to be mixed, and the sound server holds about one more: blocks of at most
+// 10 ms (5.8 ms at 44.1 kHz) bring it to the device within 20 ms of being asked for.
 constexpr int kBlockMs = 10;
 constexpr Uint8 kChannels = 1;
 
@@ -94,6 +95,9 @@ std::string SdlPopOutput::load(const std::vector<unsigned char>& wavBytes, const
         return sdlError(name + ": not a WAV sound");
     }
     const std::unique_ptr<Uint8, WavFree> owned(fileSamples);
+    if (fileBytes == 0) {
+        return name + ": a WAV sound without samples";
+    }
     if (device_ == 0) {
         if (std::string error = open(fileSpec.freq); !error.empty()) {
             return error;
