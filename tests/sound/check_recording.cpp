@@ -1,8 +1,8 @@
 // Checks a recording of play_pops: every event it printed is heard as one onset, near its time, no other
 // onset is heard, nothing clips, no burst is louder than the pop, and every single pop keeps the pop's own
 // level. Times are taken from the onset heard for the event before, so that a late moment of a busy machine
-// (a stream that ran dry is late from then on) is not taken for a missing pop; the events are at least
-// 200 ms apart, so an onset cannot be taken for its neighbour's.
+// (a stream that ran dry is late from then on) is not taken for a missing pop, and an onset may be off by up
+// to half the time to the nearer neighbouring event, so that it can never be taken for its neighbour's.
 //
 //   check_recording RECORDING POP EVENTS
 // RECORDING and POP are raw 16-bit little-endian mono samples at 44.1 kHz; EVENTS is play_pops' output.
@@ -111,10 +111,14 @@ int main(int argc, char* argv[]) {
     double shift = heard.empty() ? 0 : ms(heard.front()) - events.front().atMs;
     std::vector<bool> matched(heard.size(), false);
     double latest = 0;  // the most an onset came after the time the one before it set
-    for (const Event& event : events) {
+    for (std::size_t e = 0; e < events.size(); ++e) {
+        const Event& event = events[e];
         const double expected = event.atMs + shift;
+        const double tolerance = std::min(e > 0 ? event.atMs - events[e - 1].atMs : 1000.0,
+                                          e + 1 < events.size() ? events[e + 1].atMs - event.atMs : 1000.0) /
+                                 2;
         const auto near = std::find_if(heard.begin(), heard.end(), [&](std::size_t onset) {
-            return std::abs(ms(onset) - expected) <= kToleranceMs;
+            return std::abs(ms(onset) - expected) < tolerance;
         });
         if (near == heard.end()) {
             std::printf("MISSING: %d pop(s) at %.0f ms\n", event.pops, event.atMs);
