@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game's window on the offscreen platform, on X11 (Xvfb) and on Wayland (weston, headless), at
-# scale 1 and 2, and the real program's start-up, memory and idle CPU under Xvfb beside a bare Qt window.
+# scale 1 and 2, and the real program's start-up, memory and idle CPU under Xvfb beside a bare Qt window. A
+# sound server of its own (PulseAudio with a null sink) stands in for the desktop's, so that the figures
+# include the game's open sound stream.
 # Prints one table of medians. Run by hand; it takes about five minutes and needs a quiet machine.
 #
 #   bench/run-window-bench.sh [build-folder]
@@ -40,7 +42,7 @@ mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/home/data"
 export XDG_CONFIG_HOME="$work/home/config"
-unset QT_SCALE_FACTOR QT_QPA_PLATFORM
+unset QT_SCALE_FACTOR QT_QPA_PLATFORM PULSE_SERVER
 
 # The middle value of the numbers on standard input (the mean of the two middle ones for an even count).
 median() {
@@ -55,14 +57,18 @@ field() { sed -nE "s/.*(^| )$1=([^ ]+).*/\2/p"; }
 cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.1f\n", ns / 1e6 }'; }
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$1"/status; }
 
-echo "starting Xvfb and weston..." >&2
+echo "starting Xvfb, weston and PulseAudio..." >&2
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 servers+=($!)
 wayland_socket="zipglow-bench-$$"
 weston --backend=headless-backend.so --socket="$wayland_socket" --idle-time=0 >"$work/weston.log" 2>&1 &
 servers+=($!)
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -L module-native-protocol-unix \
+    -L 'module-null-sink sink_name=bench' >"$work/pulse.log" 2>&1 &
+sound_server=$!
+servers+=("$sound_server")
 for _ in $(seq 100); do
-    [[ -s "$work/display" && -S "$XDG_RUNTIME_DIR/$wayland_socket" ]] && break
+    [[ -s "$work/display" && -S "$XDG_RUNTIME_DIR/$wayland_socket" && -S "$XDG_RUNTIME_DIR/pulse/native" ]] && break
     sleep 0.1
 done
 x_display=":$(head -n1 "$work/display")"
@@ -94,11 +100,11 @@ stop_program() {
     sleep 0.2
 }
 
-programs=("$build/zipglow" "$bench/bare_window" "$bench/bare_window_multimedia")
-names=(zipglow bare bare_mm)
+programs=("$build/zipglow" "$bench/bare_window")
+names=(zipglow bare)
 for run in $(seq "$start_runs"); do
     echo "start-up and memory: run $run of $start_runs" >&2
-    # Interleaved, so that a busy moment of the machine falls on all three alike.
+    # Interleaved, so that a busy moment of the machine falls on both alike.
     for i in "${!programs[@]}"; do
         start_under_x "${programs[$i]}"
         sleep 1
@@ -113,8 +119,10 @@ for run in $(seq "$runs"); do
     window=$(field window <"$work/probe.out")
     sleep 1
     before=$(cpu_ms "$program")
+    server_before=$(cpu_ms "$sound_server")
     sleep "$idle_seconds"
     menu=$(awk -v a="$before" -v b="$(cpu_ms "$program")" 'BEGIN { printf "%.1f\n", b - a }')
+    server=$(awk -v a="$server_before" -v b="$(cpu_ms "$sound_server")" 'BEGIN { printf "%.1f\n", b - a }')
     # New Game, in window coordinates; then let the deal end before measuring again.
     DISPLAY="$x_display" xdotool mousemove --window "$window" 159 196 click 1
     sleep 3
@@ -122,7 +130,7 @@ for run in $(seq "$runs"); do
     sleep "$idle_seconds"
     game=$(awk -v a="$dealt" -v b="$(cpu_ms "$program")" 'BEGIN { printf "%.1f\n", b - a }')
     deal=$(awk -v a="$before" -v b="$dealt" -v m="$menu" 'BEGIN { printf "%.1f\n", b - a - m }')
-    echo "menu_cpu_ms=$menu game_cpu_ms=$game deal_cpu_ms=$deal" >>"$work/idle.txt"
+    echo "menu_cpu_ms=$menu server_cpu_ms=$server game_cpu_ms=$game deal_cpu_ms=$deal" >>"$work/idle.txt"
     stop_program
 done
 
@@ -167,19 +175,19 @@ echo
 zipglow_start=$(of_program zipglow drawn_ms)
 bare_start=$(of_program bare drawn_ms)
 zipglow_rss=$(of_program zipglow rss_mb)
-bare_mm_rss=$(of_program bare_mm rss_mb)
-printf '%-40s%12s%12s%12s   %s\n' "X11 (Xvfb), real programs" "zipglow" "bare" "bare+MM" "target"
-printf '%-40s%12s%12s%12s   %s\n' "exec to window mapped (ms)" "$(of_program zipglow mapped_ms)" \
-    "$(of_program bare mapped_ms)" "$(of_program bare_mm mapped_ms)" ""
-printf '%-40s%12s%12s%12s   %s\n' "exec to window drawn, start-up (ms)" "$zipglow_start" "$bare_start" \
-    "$(of_program bare_mm drawn_ms)" \
+bare_rss=$(of_program bare rss_mb)
+printf '%-40s%12s%12s   %s\n' "X11 (Xvfb), real programs" "zipglow" "bare" "target"
+printf '%-40s%12s%12s   %s\n' "exec to window mapped (ms)" "$(of_program zipglow mapped_ms)" \
+    "$(of_program bare mapped_ms)" ""
+printf '%-40s%12s%12s   %s\n' "exec to window drawn, start-up (ms)" "$zipglow_start" "$bare_start" \
     "<= 1.3 x bare: $(awk -v a="$zipglow_start" -v b="$bare_start" 'BEGIN { printf "%.2f x", a / b }')"
-printf '%-40s%12s%12s%12s   %s\n' "resident memory at the menu (MB)" "$zipglow_rss" "$(of_program bare rss_mb)" \
-    "$bare_mm_rss" \
-    "<= 1.3 x bare+MM: $(awk -v a="$zipglow_rss" -v b="$bare_mm_rss" 'BEGIN { printf "%.2f x", a / b }')"
-printf '%-40s%12s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle at the menu (ms)" \
-    "$(field menu_cpu_ms <"$work/idle.txt" | median)" "" "" "0"
-printf '%-40s%12s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle, game screen (ms)" \
-    "$(field game_cpu_ms <"$work/idle.txt" | median)" "" "" "0"
-printf '%-40s%12s%12s%12s   %s\n' "CPU for one deal, for scale (ms)" "$(field deal_cpu_ms <"$work/idle.txt" | median)" \
-    "" "" ""
+printf '%-40s%12s%12s   %s\n' "resident memory at the menu (MB)" "$zipglow_rss" "$bare_rss" \
+    "<= 1.3 x bare: $(awk -v a="$zipglow_rss" -v b="$bare_rss" 'BEGIN { printf "%.2f x", a / b }')"
+printf '%-40s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle at the menu (ms)" \
+    "$(field menu_cpu_ms <"$work/idle.txt" | median)" "" "0"
+printf '%-40s%12s%12s   %s\n' "sound server's CPU meanwhile (ms)" \
+    "$(field server_cpu_ms <"$work/idle.txt" | median)" "" ""
+printf '%-40s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle, game screen (ms)" \
+    "$(field game_cpu_ms <"$work/idle.txt" | median)" "" "0"
+printf '%-40s%12s%12s   %s\n' "CPU for one deal, for scale (ms)" "$(field deal_cpu_ms <"$work/idle.txt" | median)" \
+    "" ""

@@ -30,9 +30,10 @@ for size in 16 32 64 128 256; do
     [[ -f "$icon" ]] && echo "present: $icon" || fail "missing: $icon"
 done
 
-echo "-- libraries of the program and of the Qt plugins it loads"
-plugins=$(find /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms /usr/lib/x86_64-linux-gnu/qt6/plugins/wayland-* \
-    /usr/lib/x86_64-linux-gnu/qt6/plugins/multimedia -name '*.so' 2>/dev/null || true)
+echo "-- libraries of the program, of its sound module and of the Qt plugins it loads"
+plugins=$(find /usr/lib/x86_64-linux-gnu/zipglow /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms \
+    /usr/lib/x86_64-linux-gnu/qt6/plugins/wayland-* -name '*.so' 2>/dev/null || true)
+[[ -f /usr/lib/x86_64-linux-gnu/zipglow/zipglow_sound.so ]] || fail "missing: the sound module zipglow_sound.so"
 for object in "$game" $plugins; do
     if ldd "$object" | grep -q 'not found'; then
         fail "$object: $(ldd "$object" | grep 'not found' | tr -s ' \t\n' ' ')"
@@ -103,7 +104,7 @@ echo "the game ended with status $status"
 echo "its output:"
 sed 's/^/  /' /tmp/zipglow.log
 echo "where it looked for its sound:"
-grep 'pop.wav' /tmp/zipglow.strace | grep -v ENOENT | sed 's/^/  /' | head -n 5
+grep -E 'pop.wav|zipglow_sound.so' /tmp/zipglow.strace | grep -v ENOENT | sed 's/^/  /' | head -n 5
 [[ $status -eq 0 ]]
 PLAY
 save=/home/player/.local/share/zipglow/save.dat
@@ -115,6 +116,9 @@ else
 fi
 if ! grep 'pop.wav' /tmp/zipglow.strace | grep -v ENOENT | grep -q /usr/share/zipglow/pop.wav; then
     fail "the game did not find /usr/share/zipglow/pop.wav"
+fi
+if ! grep 'zipglow_sound.so' /tmp/zipglow.strace | grep -v ENOENT | grep -q /usr/lib/x86_64-linux-gnu/zipglow/; then
+    fail "the game did not load its sound module"
 fi
 
 [[ $failures -eq 0 ]] && echo "-- every check inside the new Debian 12 passed"

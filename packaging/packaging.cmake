@@ -73,8 +73,8 @@ Click a group of two or more touching cells of one colour to pop it
 for 5 x n^2 points; the cells above fall and empty columns close up.
 When no move is left the stage ends with a bonus for few cells left,
 and reaching the stage's target score leads on to the next stage.")
-# dpkg-shlibdeps finds the libraries (Qt, the C++ runtime); these are loaded at run time instead: the X11 and
-# Wayland platform plugins, the font that shows the game's Chinese texts, and Qt's own translations (the
+# dpkg-shlibdeps finds the libraries (Qt, SDL2, the C++ runtime); these are loaded at run time instead: the X11
+# and Wayland platform plugins, the font that shows the game's Chinese texts, and Qt's own translations (the
 # buttons of the message boxes in the player's language).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-noto-cjk, qt6-translations-l10n")

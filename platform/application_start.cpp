@@ -40,10 +40,14 @@ void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString& me
 // claims an older Qt version: anyone who could write to that folder could run code as the player. The
 // game ships no plugins, so Qt keeps to its installed ones. Qt adds the folder while the application is
 // built unless it was on the list before and was taken off, so it is put there through QT_PLUGIN_PATH
-// for that moment. Returns the folder as Qt names it, or "" when Qt cannot name it (and so never adds it).
+// for that moment. Returns the folder as Qt names it.
 QString keepPluginsOutOfProgramFolder() {
-    const QString folder =
-        QDir(QFile::decodeName(QByteArray::fromStdString(programFolderOf()))).canonicalPath();
+    QString folder = QDir(QFile::decodeName(QByteArray::fromStdString(programFolderOf()))).canonicalPath();
+    // A folder whose name is not valid in the locale's encoding (GBK bytes under UTF-8) cannot be named by
+    // Qt; it then adds the current folder in its place, which may just as well be shared with others.
+    if (folder.isEmpty()) {
+        folder = QDir::current().canonicalPath();
+    }
     if (folder.isEmpty()) {
         return folder;
     }

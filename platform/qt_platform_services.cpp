@@ -112,11 +112,11 @@ void QtPlatformServices::flushWhenIdle() {
 }
 
 void QtPlatformServices::playPop(const std::string& path) {
-    sound_.play(QString::fromStdString(path));
+    sound_.play(path);
 }
 
 void QtPlatformServices::prepareSound(const std::string& path) {
-    sound_.prepare(QString::fromStdString(path));
+    sound_.prepare(path);
 }
 
 void QtPlatformServices::prepareSoundOnceShown(const std::string& path) {

@@ -42,7 +42,7 @@ class QtPlatformServices : public PlatformServices {
     /// Flushes the animation, then pauses.
     void pauseMs(int milliseconds) override;
     void playPop(const std::string& path) override;
-    /// Loads the sound machinery and the pop at `path` in the background, so the first pop is not late.
+    /// Opens the audio device and loads the pop at `path` in the background, so the first pop is not late.
     void prepareSound(const std::string& path);
     /// Calls prepareSound a moment after the window has gone up, so that loading the sound machinery does
     /// not hold back the first frame; never once the window is gone.

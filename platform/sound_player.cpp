@@ -2,44 +2,70 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "program_folder.h"
+#include "sound_file.h"
 #include "sound_module.h"
-#include "sound_voices.h"
+#include "sound_output.h"
 
 namespace zipglow {
 namespace {
 
-using CreateVoices = SoundVoices* (*)();
+using CreateOutput = SoundOutput* (*)(PopMixer&);
 
-/// Lives on the sound thread: loads the sound module when first asked and hands every pop to its voices.
+/// Lives on the sound thread: loads the sound module when first needed, owns the audio output, and says,
+/// once, why the game is silent.
 class Worker : public QObject {
   public:
-    /// The voices, or null when the module could not be loaded; it is looked for once.
-    SoundVoices* voices() {
-        if (!loaded_) {
-            load();
+    explicit Worker(PopMixer& mixer) : mixer_(mixer) {}
+
+    void load(const std::string& path) {
+        SoundFileBytes file = readSoundFile(path);
+        if (!file.error.empty()) {
+            tell(file.error);
+        } else if (std::string error = openOutput(); !error.empty()) {
+            tell(error);
+        } else {
+            tell(output_->load(file.bytes, path));
         }
-        return voices_.get();
     }
 
   private:
-    void load() {
-        loaded_ = true;
+    std::string openOutput() {
+        if (output_) {
+            return {};
+        }
         const std::string path = soundModuleToLoad(programFolderOf(), ZIPGLOW_SOUND_MODULE_DIR);
-        // dlopen with a full path opens that one file and searches nowhere else. The module stays loaded
-        // for good: the voices' code lives in it.
-        void* module = path.empty() ? nullptr : ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        if (const auto create =
-                module ? reinterpret_cast<CreateVoices>(::dlsym(module, "zipglowCreateSoundVoices"))
-                       : nullptr) {
-            voices_.reset(create());
+        if (path.empty()) {
+            return std::string(
+                       "no sound module that only the player or root can change, beside the program or in ") +
+                   ZIPGLOW_SOUND_MODULE_DIR;
+        }
+        // dlopen with a full path opens that one file and searches nowhere else. The module stays loaded for
+        // the life of the program; its SDL stays its own (RTLD_LOCAL).
+        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const auto create =
+            module ? reinterpret_cast<CreateOutput>(::dlsym(module, "zipglowCreateSoundOutput")) : nullptr;
+        if (!create) {
+            const char* error = module ? nullptr : ::dlerror();
+            return error ? std::string(error) : path + ": not a sound module";
+        }
+        output_.reset(create(mixer_));
+        return {};
+    }
+
+    void tell(const std::string& error) {
+        if (!error.empty() && !told_) {
+            told_ = true;
+            std::fprintf(stderr, "zipglow: playing without sound: %s\n", error.c_str());
         }
     }
 
-    bool loaded_ = false;
-    std::unique_ptr<SoundVoices> voices_;
+    PopMixer& mixer_;
+    std::unique_ptr<SoundOutput> output_;
+    bool told_ = false;
 };
 
 }  // namespace
@@ -49,35 +75,41 @@ SoundPlayer::SoundPlayer() {
 }
 
 SoundPlayer::~SoundPlayer() {
+    // The worker, and with it the device whose callback reads the mixer, goes before the mixer does.
     thread_.quit();
     thread_.wait();
 }
 
-void SoundPlayer::start() {
-    worker_ = new Worker;
-    worker_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_.start();
+void SoundPlayer::prepare(const std::string& path) {
+    if (!prepared_ || path != preparedPath_) {
+        loadOnSoundThread(path, false);
+    }
 }
 
-void SoundPlayer::prepare(const QString& path) {
-    onSoundThread([path](SoundVoices& voices) { voices.prepare(path); });
+void SoundPlayer::play(const std::string& path) {
+    if (prepared_ && path == preparedPath_) {
+        mixer_.requestPlay();
+    } else {
+        loadOnSoundThread(path, true);
+    }
 }
 
-void SoundPlayer::play(const QString& path) {
-    onSoundThread([path](SoundVoices& voices) { voices.play(path); });
-}
-
-void SoundPlayer::onSoundThread(std::function<void(SoundVoices&)> task) {
+void SoundPlayer::loadOnSoundThread(const std::string& path, bool thenPlay) {
+    prepared_ = true;
+    preparedPath_ = path;
     if (!worker_) {
-        start();
+        worker_ = new Worker(mixer_);
+        worker_->moveToThread(&thread_);
+        QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+        thread_.start();
     }
     auto* worker = static_cast<Worker*>(worker_);
     QMetaObject::invokeMethod(
         worker,
-        [worker, task = std::move(task)] {
-            if (SoundVoices* voices = worker->voices()) {
-                task(*voices);
+        [this, worker, path, thenPlay] {
+            worker->load(path);
+            if (thenPlay) {
+                mixer_.requestPlay();
             }
         },
         Qt::QueuedConnection);

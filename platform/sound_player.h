@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QString>
 #include <QThread>
 
-#include <functional>
+#include <string>
+
+#include "pop_mixer.h"
 
 class QObject;
 
 namespace zipglow {
 
-class SoundVoices;
-
-/// Plays one short sound file asynchronously on a thread of its own, so that pops keep sounding while
-/// the event thread is busy drawing an animation. The thread starts, and the sound module (Qt Multimedia)
-/// is loaded on it, at `prepare` or the first pop, so that none of it delays the first frame. A missing
-/// module, or a missing or undecodable file, is silently not played.
+/// Plays one short sound file, as often as asked and overlapping itself, without ever making the caller
+/// wait. The file is read, the sound module loaded and the audio device opened on a thread of its own, at
+/// `prepare` or the first play, so that none of it delays the first frame; from then on a play only hands
+/// the pop to the mixer, which the device's own thread drains. A file that cannot be played, or no audio
+/// device, leaves the game silent and says why in one line on stderr, once.
 class SoundPlayer {
   public:
     SoundPlayer();
@@ -22,18 +22,21 @@ class SoundPlayer {
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    /// Starts the thread and loads the module and `path` on it, without playing; returns at once.
-    void prepare(const QString& path);
-    /// Starts `path` playing and returns at once; the file is loaded on first use and kept.
-    void play(const QString& path);
+    /// Loads `path` in the background, without playing; returns at once.
+    void prepare(const std::string& path);
+    /// Plays `path` and returns at once. A file other than the last prepared one is loaded first, in the
+    /// background, and then played; plays asked for while a file loads are dropped.
+    void play(const std::string& path);
 
   private:
-    void start();
-    /// Runs `task` with the voices on the sound thread, starting it and loading the module when needed.
-    void onSoundThread(std::function<void(SoundVoices&)> task);
+    /// Has the sound thread load `path`, then play it when `thenPlay`; starts the thread when needed.
+    void loadOnSoundThread(const std::string& path, bool thenPlay);
 
+    PopMixer mixer_;
+    std::string preparedPath_;
+    bool prepared_ = false;
     QThread thread_;
-    /// Lives on `thread_` once started, and owns the voices.
+    /// Lives on `thread_` once started, and owns the audio device.
     QObject* worker_ = nullptr;
 };
 

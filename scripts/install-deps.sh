@@ -6,7 +6,8 @@ set -euo pipefail
 
 want=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev libgl-dev
+    libsdl2-dev libasound2-dev
     qt6-qpa-plugins qt6-wayland
     fonts-noto-cjk
     # The player's language: lupdate and lrelease with their CMake functions, and Qt's own translations.
@@ -20,6 +21,8 @@ if [[ "${1:-run}" == test ]]; then
     want+=(libx11-dev)
     # The check that every file states its copyright and licence.
     want+=(reuse)
+    # The recorded sound test: a private sound server, its recorder, and sox to read the pop.
+    want+=(pulseaudio pulseaudio-utils sox)
 fi
 if [[ "${1:-run}" == bench ]]; then
     # The benchmark library, the X11 and Wayland servers the window is measured on, the clicks, and the

@@ -177,8 +177,7 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
 
         QTest::mouseClick(window.btList(), Qt::LeftButton);
         EXPECT_EQ(window.FHelp()->windowTitle(), c.creditsTitle);
-        EXPECT_TRUE(
-            window.FHelp()->findChild<QPlainTextEdit*>()->toPlainText().startsWith(c.creditsStart));
+        EXPECT_TRUE(window.FHelp()->findChild<QPlainTextEdit*>()->toPlainText().startsWith(c.creditsStart));
 
         QTest::mouseClick(window.btNewGame(), Qt::LeftButton);
         BoxAnswerer answerer;

@@ -32,6 +32,7 @@ run_from() {
     mkdir -p "$folder/haswell" "$folder/glibc-hwcaps/x86-64-v3" "$folder/platforms" \
         "$work/started-here" "$work/home"
     cp "$zipglow" "$folder/zipglow"
+    cp "$(dirname "$zipglow")/pop.wav" "$folder/pop.wav"  # the module is loaded once there is a pop to play
     for file in zipglow_sound haswell/zipglow_sound.so glibc-hwcaps/x86-64-v3/zipglow_sound.so \
         libzipglow_sound.so zipglow_sound.so.1 platforms/libqoffscreen.so zipglow_sound.so; do
         cp "$module" "$folder/$file"
@@ -61,8 +62,9 @@ for name in $'\xd3\xce\xcf\xb7' plain; do
     loaded=$(cat "$work/loaded" 2>/dev/null || echo nothing)
     [[ $loaded == "$folder/zipglow_sound.so" ]] || fail "$name: loaded $loaded, not $folder/zipglow_sound.so"
     [[ -f $folder/save.dat ]] || fail "$name: no save.dat in the program folder"
-    if grep -F "checking directory path \"$folder" "$work/game.log"; then
-        fail "$name: Qt looked for plugins in the program folder"
+    if grep -F -e "checking directory path \"$folder" -e "checking directory path \"$work/started-here" \
+        "$work/game.log"; then
+        fail "$name: Qt looked for plugins in the program folder or the folder it was started from"
     fi
     outside=$(find "$work/started-here" "$work/home" -mindepth 1)
     [[ -z $outside ]] || fail "$name: files made outside the program folder: $outside"

@@ -1,0 +1,117 @@
+#include "pop_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace zipglow {
+namespace {
+
+// After a loud moment the gain comes back to one with this time constant: long enough that it does not
+// follow the waveform (which would distort it), short enough that the next pop of a count is at full level.
+constexpr double kReleaseSeconds = 0.05;
+// Closer to one than this, the gain is one: no sample of 16 bits rounds differently.
+constexpr double kGainSnap = 1e-5;
+
+}  // namespace
+
+void PopMixer::load(std::vector<std::int16_t> sound, int samplesPerSecond) {
+    sound_ = std::move(sound);
+    ceiling_ = 1;
+    for (const std::int16_t sample : sound_) {
+        ceiling_ = std::max(ceiling_, std::abs(static_cast<std::int32_t>(sample)));
+    }
+    gain_ = 1.0;
+    release_ = 1.0 - std::exp(-1.0 / (kReleaseSeconds * std::max(samplesPerSecond, 1)));
+    voices_.fill(Voice{});
+    requested_.store(0, std::memory_order_relaxed);
+}
+
+void PopMixer::requestPlay() noexcept {
+    requested_.fetch_add(1, std::memory_order_relaxed);
+}
+
+int PopMixer::voicePosition(int voice) const {
+    return voices_.at(static_cast<std::size_t>(voice)).position;
+}
+
+void PopMixer::mix(std::span<std::int16_t> out) noexcept {
+    startPlays();
+    // The device asks for samples all the time; most blocks are silence and cost next to nothing.
+    if (std::none_of(voices_.begin(), voices_.end(),
+                     [](const Voice& voice) { return voice.position >= 0; })) {
+        std::fill(out.begin(), out.end(), std::int16_t{0});
+        recover(out.size());
+        return;
+    }
+
+    for (std::size_t offset = 0; offset < out.size(); ++offset) {
+        out[offset] = limit(sumVoicesAt(static_cast<int>(offset)));
+    }
+    const auto length = static_cast<std::ptrdiff_t>(sound_.size());
+    for (Voice& voice : voices_) {
+        if (voice.position >= 0) {
+            const std::ptrdiff_t next = voice.position + static_cast<std::ptrdiff_t>(out.size());
+            voice.position = next < length ? static_cast<int>(next) : -1;
+        }
+    }
+}
+
+void PopMixer::startPlays() {
+    // More plays than voices in one block would only restart the same voices at the same sample.
+    const std::uint32_t asked = requested_.exchange(0, std::memory_order_relaxed);
+    if (sound_.empty()) {
+        return;
+    }
+    for (std::uint32_t play = 0; play < std::min<std::uint32_t>(asked, kVoiceCount); ++play) {
+        voiceForNewPlay() = Voice{0, ++plays_};
+    }
+}
+
+PopMixer::Voice& PopMixer::voiceForNewPlay() {
+    const auto free =
+        std::find_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return voice.position < 0; });
+    if (free != voices_.end()) {
+        return *free;
+    }
+    return *std::min_element(voices_.begin(), voices_.end(),
+                             [](const Voice& a, const Voice& b) { return a.startedAs < b.startedAs; });
+}
+
+std::int32_t PopMixer::sumVoicesAt(int offset) const {
+    std::int32_t sum = 0;
+    const auto length = static_cast<std::ptrdiff_t>(sound_.size());
+    for (const Voice& voice : voices_) {
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(voice.position) + offset;
+        if (voice.position >= 0 && at < length) {
+            sum += sound_[static_cast<std::size_t>(at)];
+        }
+    }
+    return sum;
+}
+
+std::int16_t PopMixer::limit(std::int32_t sum) noexcept {
+    // The gain drops at once to whatever keeps this sample at the ceiling, then recovers slowly; a sum
+    // that never passes the ceiling is left exactly as it is.
+    const double level = std::abs(static_cast<double>(sum));
+    if (level * gain_ > ceiling_) {
+        gain_ = ceiling_ / level;
+    }
+    const auto value = static_cast<std::int32_t>(std::lround(sum * gain_));
+    recover(1);
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(),
+                                                              std::numeric_limits<std::int16_t>::max()));
+}
+
+void PopMixer::recover(std::size_t samples) noexcept {
+    if (gain_ == 1.0) {
+        return;
+    }
+    gain_ = 1.0 - (1.0 - gain_) * std::pow(1.0 - release_, static_cast<double>(samples));
+    if (1.0 - gain_ < kGainSnap) {
+        gain_ = 1.0;
+    }
+}
+
+}  // namespace zipglow

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL_audio.h>
+
+#include <string>
+#include <vector>
+
+#include "sound_output.h"
+
+namespace zipglow {
+
+/// The audio device that plays a `PopMixer`, through SDL's audio subsystem and nothing else of SDL. The
+/// device is opened once, at the first sound loaded, and stays open: its callback only mixes.
+class SdlPopOutput : public SoundOutput {
+  public:
+    /// `mixer` must outlive this object.
+    explicit SdlPopOutput(PopMixer& mixer);
+    ~SdlPopOutput() override;
+    SdlPopOutput(const SdlPopOutput&) = delete;
+    SdlPopOutput& operator=(const SdlPopOutput&) = delete;
+
+    std::string load(const std::vector<unsigned char>& wavBytes, const std::string& name) override;
+
+  private:
+    /// Opens the device, paused, at `sampleRate`.
+    std::string open(int sampleRate);
+
+    PopMixer& mixer_;
+    bool subsystemUp_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+};
+
+}  // namespace zipglow

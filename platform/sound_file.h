@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zipglow {
+
+/// The bytes of a sound file, or why there are none.
+struct SoundFileBytes {
+    std::vector<unsigned char> bytes;
+    /// Empty when `bytes` holds the whole file.
+    std::string error;
+};
+
+/// Files larger than this are not read: a pop lasts a fraction of a second.
+constexpr std::size_t kMaxSoundFileBytes = std::size_t{4} << 20;
+
+/// Reads the regular file at `path` whole. Never waits on what is not a regular file (a FIFO, a device, a
+/// directory) and never reads more than `maxBytes`; each of those, and a missing or unreadable file, is an
+/// error that names the path.
+SoundFileBytes readSoundFile(const std::string& path, std::size_t maxBytes = kMaxSoundFileBytes);
+
+}  // namespace zipglow

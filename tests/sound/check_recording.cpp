@@ -1,0 +1,152 @@
+// Checks a recording of play_pops: every event it printed is heard as one onset, near its time, no other
+// onset is heard, nothing clips, no burst is louder than the pop, and every single pop keeps the pop's own
+// level. Times are taken from the onset heard for the event before, so that a late moment of a busy machine
+// (a stream that ran dry is late from then on) is not taken for a missing pop, and an onset may be off by up
+// to half the time to the nearer neighbouring event, so that it can never be taken for its neighbour's.
+//
+//   check_recording RECORDING POP EVENTS
+// RECORDING and POP are raw 16-bit little-endian mono samples at 44.1 kHz; EVENTS is play_pops' output.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kWindow = kRate / 1000;  // the level is looked at in windows of 1 ms
+constexpr int kQuietMsBeforeOnset = 40;
+constexpr int kToleranceMs = 30;    // the device's block, the scheduler's jitter
+constexpr double kLoudOnset = 0.1;  // of the pop's peak
+constexpr int kFullScale = 32767;
+
+std::vector<int> readSamples(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<int> samples(bytes.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    }
+    return samples;
+}
+
+struct Event {
+    double atMs;
+    int pops;
+};
+
+std::vector<Event> readEvents(const char* path) {
+    std::vector<Event> events;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        Event event{};
+        if (std::sscanf(line.c_str(), "event=%lf pops=%d", &event.atMs, &event.pops) == 2) {
+            events.push_back(event);
+        }
+    }
+    return events;
+}
+
+int peakOf(const std::vector<int>& samples, std::size_t from, std::size_t to) {
+    int peak = 0;
+    for (std::size_t i = from; i < std::min(to, samples.size()); ++i) {
+        peak = std::max(peak, std::abs(samples[i]));
+    }
+    return peak;
+}
+
+/// Where sound starts after at least kQuietMsBeforeOnset of quiet, in samples.
+std::vector<std::size_t> onsets(const std::vector<int>& samples, int loud) {
+    std::vector<std::size_t> found;
+    int quietMs = kQuietMsBeforeOnset;
+    for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {
+        if (peakOf(samples, at, at + kWindow) < loud) {
+            ++quietMs;
+            continue;
+        }
+        if (quietMs >= kQuietMsBeforeOnset) {
+            found.push_back(at);
+        }
+        quietMs = 0;
+    }
+    return found;
+}
+
+double ms(std::size_t samples) {
+    return 1000.0 * static_cast<double>(samples) / kRate;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s RECORDING POP EVENTS\n", argv[0]);
+        return 2;
+    }
+    const std::vector<int> recording = readSamples(argv[1]);
+    const std::vector<int> pop = readSamples(argv[2]);
+    const std::vector<Event> events = readEvents(argv[3]);
+    const int popPeak = peakOf(pop, 0, pop.size());
+    if (events.empty() || popPeak == 0) {
+        std::fprintf(stderr, "no events, or a silent pop\n");
+        return 2;
+    }
+    const std::vector<std::size_t> heard = onsets(recording, static_cast<int>(popPeak * kLoudOnset));
+    const int peak = peakOf(recording, 0, recording.size());
+    const auto clipped = std::count_if(recording.begin(), recording.end(),
+                                       [](int sample) { return std::abs(sample) >= kFullScale; });
+    std::printf(
+        "recorded %.1f s: %zu onsets heard for %zu events; peak %d (the pop's %d), %td samples at full "
+        "scale\n",
+        ms(recording.size()) / 1000, heard.size(), events.size(), peak, popPeak, clipped);
+
+    int failures = 0;
+    double shift = heard.empty() ? 0 : ms(heard.front()) - events.front().atMs;
+    std::vector<bool> matched(heard.size(), false);
+    double latest = 0;  // the most an onset came after the time the one before it set
+    for (std::size_t e = 0; e < events.size(); ++e) {
+        const Event& event = events[e];
+        const double expected = event.atMs + shift;
+        const double tolerance = std::min(e > 0 ? event.atMs - events[e - 1].atMs : 1000.0,
+                                          e + 1 < events.size() ? events[e + 1].atMs - event.atMs : 1000.0) /
+                                 2;
+        const auto near = std::find_if(heard.begin(), heard.end(), [&](std::size_t onset) {
+            return std::abs(ms(onset) - expected) < tolerance;
+        });
+        if (near == heard.end()) {
+            std::printf("MISSING: %d pop(s) at %.0f ms\n", event.pops, event.atMs);
+            ++failures;
+            continue;
+        }
+        matched[static_cast<std::size_t>(near - heard.begin())] = true;
+        latest = std::max(latest, ms(*near) - expected);
+        shift = ms(*near) - event.atMs;
+        const std::size_t start = *near;
+        const int level = peakOf(recording, start, start + pop.size() + kRate / 20);
+        if (event.pops == 1 && std::abs(level - popPeak) > popPeak / 20) {
+            std::printf("LEVEL: the single pop at %.0f ms peaks at %d, not at the pop's %d\n", event.atMs,
+                        level, popPeak);
+            ++failures;
+        }
+    }
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        if (!matched[i]) {
+            std::printf("EXTRA: an onset %.0f ms into the recording that no event explains\n", ms(heard[i]));
+            ++failures;
+        }
+    }
+    if (clipped > 0 || peak > popPeak + popPeak / 50) {
+        std::printf("TOO LOUD: peak %d, %td samples at full scale\n", peak, clipped);
+        ++failures;
+    }
+    std::printf("an onset came at most %.1f ms later than the one before it set\n", latest);
+    std::printf(failures == 0 ? "every pop heard, nothing clipped\n" : "%d failures\n", failures);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,99 @@
+// Plays pops through the game's own platform services as the game makes them: single pops far apart,
+// bursts as a clear makes them, a pop after a long silence, and end-of-stage counts of one pop every
+// 200 ms. Prints one line per event that must be heard as one onset,
+// "event=<ms after the first event> pops=<n>", for check_recording. With --once it only prepares the sound,
+// plays three pops and ends, for the checks of a sound that cannot be played.
+//
+//   play_pops [--once] POP_WAV
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/qt_platform_services.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kThinking{6000};
+
+struct Event {
+    milliseconds at;  // after the first event
+    int pops;
+    microseconds apart;
+};
+
+std::vector<Event> script() {
+    std::vector<Event> events;
+    milliseconds at{0};
+    // Single pops, one a second.
+    for (int single = 0; single < 6; ++single, at += milliseconds(1000)) {
+        events.push_back({at, 1, {}});
+    }
+    // Clears: the pops of a group follow each other within a frame or two, and overlap.
+    const Event clears[] = {{{}, 2, microseconds(200)},  {{}, 5, microseconds(8000)},
+                            {{}, 10, microseconds(200)}, {{}, 20, microseconds(8000)},
+                            {{}, 20, microseconds(0)},   {{}, 40, microseconds(2000)}};
+    for (Event clear : clears) {
+        clear.at = at;
+        events.push_back(clear);
+        at += milliseconds(1200);
+    }
+    // A player who stops to think.
+    at += kThinking - milliseconds(1200);
+    events.push_back({at, 1, {}});
+    at += milliseconds(1000);
+    // Two stages ending: the last clear, then one pop per cell left, 200 ms apart.
+    for (int stage = 0; stage < 2; ++stage) {
+        events.push_back({at, 12, microseconds(4000)});
+        at += milliseconds(700);
+        for (int cell = 0; cell < 15; ++cell, at += milliseconds(200)) {
+            events.push_back({at, 1, {}});
+        }
+        at += milliseconds(1000);
+    }
+    return events;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const bool once = argc == 3 && std::strcmp(argv[1], "--once") == 0;
+    if (argc != 2 && !once) {
+        std::fprintf(stderr, "usage: %s [--once] POP_WAV\n", argv[0]);
+        return 2;
+    }
+    const std::string popPath = argv[argc - 1];
+    zipglow::QtPlatformServices platform;
+    platform.prepareSound(popPath);
+    if (once) {
+        for (int play = 0; play < 3; ++play) {
+            platform.playPop(popPath);
+        }
+        std::this_thread::sleep_for(milliseconds(500));
+        return 0;
+    }
+
+    // As in the game, the first pop comes well after the sound was made ready.
+    const Clock::time_point start = Clock::now() + milliseconds(1500);
+    for (const Event& event : script()) {
+        Clock::time_point next = start + event.at;
+        std::this_thread::sleep_until(next);
+        for (int play = 0; play < event.pops; ++play, next += event.apart) {
+            std::this_thread::sleep_until(next);
+            platform.playPop(popPath);
+        }
+        std::printf("event=%lld pops=%d\n", static_cast<long long>(event.at.count()), event.pops);
+    }
+    std::this_thread::sleep_for(milliseconds(500));
+    return 0;
+}

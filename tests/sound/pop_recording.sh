@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The game's real playback against a real sound server: starts a private PulseAudio server with a null sink,
+# records the sink's monitor while play_pops plays a script of single pops, clears, a pause and end-of-stage
+# counts, and has check_recording find every pop in the recording and nothing clipped. The server must have
+# seen one stream of the game's for all of it. Then a pop.wav that cannot
+# be played, no server at all, and no sound module: the program must go on and end normally with at most one
+# line on stderr.
+# Usage: pop_recording.sh PLAY_POPS CHECK_RECORDING POP_WAV
+set -euo pipefail
+play_pops=$1 check_recording=$2 pop_wav=$3
+
+for tool in pulseaudio pactl parecord sox; do
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (scripts/install-deps.sh test)"; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-sound.XXXXXX")
+server=
+recorder=
+cleanup() {
+    local pid
+    for pid in $recorder $server; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Nothing of the person running the tests is used: a home, a runtime folder and a server of our own. The
+# server runs as whoever runs the tests, root included (as in CI), which it allows with a warning.
+mkdir -m 700 "$work/home" "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config
+export PULSE_SERVER=unix:$work/runtime/pulse/native
+unset PULSE_SINK PULSE_SOURCE DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading --log-level=info \
+    -L module-native-protocol-unix -L 'module-null-sink sink_name=s' >"$work/server.log" 2>&1 &
+server=$!
+for ((try = 0; try < 100; try++)); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+    cat "$work/server.log"
+    echo "FAILED: the private PulseAudio server did not start"
+    exit 1
+fi
+
+# --- The scripted pops, recorded.
+# A null sink renders in blocks as long as its streams allow, up to seconds: a recorder that asks for little
+# latency keeps them short, as a sound card's are, so that a new stream is heard from its first block.
+parecord -d s.monitor --latency-msec=10 --raw --format=s16le --rate=44100 --channels=1 "$work/recording.raw" &
+recorder=$!
+# The recording begins when the server first hands it samples.
+for ((try = 0; try < 100; try++)); do
+    (($(stat -c %s "$work/recording.raw" 2>/dev/null || echo 0) >= 44100)) && break
+    sleep 0.1
+done
+"$play_pops" "$pop_wav" >"$work/events" 2>"$work/play.err"
+sleep 0.5
+kill -INT "$recorder"
+wait "$recorder" || true
+recorder=
+if [[ -s $work/play.err ]]; then
+    echo "FAILED: play_pops wrote to stderr:"
+    cat "$work/play.err"
+    exit 1
+fi
+sox "$pop_wav" -t raw -e signed-integer -b 16 -L -c 1 -r 44100 "$work/pop.raw"
+failures=0
+"$check_recording" "$work/recording.raw" "$work/pop.raw" "$work/events" || failures=$((failures + 1))
+streams=$(grep -c 'Created input [0-9]* "pops"' "$work/server.log" || true)
+if [[ $streams -ne 1 ]]; then
+    echo "FAILED: the game opened $streams streams, not one"
+    failures=$((failures + 1))
+else
+    echo "ok: one stream for all the pops"
+fi
+
+# --- What cannot be played: play goes on and ends normally, and says so in one line at most.
+mkdir "$work/bad" "$work/bad/a folder"
+echo "this is not a sound" >"$work/bad/not a sound"
+mkfifo "$work/bad/a fifo"
+truncate -s 64M "$work/bad/a huge file"
+cases=("missing" "not a sound" "a folder" "a fifo" "a huge file")
+silent() {  # name program pop.wav [environment...]
+    local name=$1 program=$2 path=$3 status=0
+    shift 3
+    env "$@" timeout 20 "$program" --once "$path" >/dev/null 2>"$work/err" || status=$?
+    local lines
+    lines=$(wc -l <"$work/err")
+    if [[ $status -ne 0 || $lines -gt 1 ]]; then
+        echo "FAILED: $name: exit status $status, $lines lines on stderr:"
+        cat "$work/err"
+        failures=$((failures + 1))
+    else
+        echo "ok: $name: $(cat "$work/err")"
+    fi
+}
+for name in "${cases[@]}"; do
+    silent "$name" "$play_pops" "$work/bad/$name"
+done
+silent "no sound server" "$play_pops" "$pop_wav" PULSE_SERVER=unix:$work/nowhere
+# A copy of the program without the sound module beside it, none installed: the game's own silence.
+mkdir "$work/alone" && cp "$play_pops" "$work/alone/"
+silent "no sound module" "$work/alone/$(basename "$play_pops")" "$pop_wav"
+
+((failures == 0)) && echo "sound: all passed"
+exit $((failures != 0))
