@@ -33,6 +33,7 @@ class SaveStore : public SaveSlot {
     const std::string& writePath() const override { return writePath_; }
     /// Where the last load() moved an unreadable save; empty when it moved nothing.
     const std::string& keptAsidePath() const { return keptAside_; }
+    std::string unreadablePath() const override { return keptAside_.empty() ? readPath() : keptAside_; }
 
     /// Reads the save at readPath(). With no file there it returns NoSave and leaves an empty save at the
     /// write location. An unreadable save is renamed to `save.dat.unreadable` (or `.unreadable.N`, never
@@ -45,6 +46,9 @@ class SaveStore : public SaveSlot {
     /// temporary file behind, except a failure to sync the folder, which comes after the new save took
     /// its place and is reported because the save may not survive a power cut.
     std::optional<std::string> write(const std::string& text) override;
+    /// Writes at once, on the caller's thread.
+    void autosave(const std::string& text) override { autosaveFailure_ = write(text); }
+    std::optional<std::string> autosaveFailure() const override { return autosaveFailure_; }
 
   private:
     void createEmptySave() const;
@@ -55,6 +59,7 @@ class SaveStore : public SaveSlot {
     bool inUserFolder_ = false;
     std::string writePath_;
     std::string keptAside_;
+    std::optional<std::string> autosaveFailure_;
 };
 
 }  // namespace zipglow

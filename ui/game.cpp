@@ -12,6 +12,17 @@ constexpr const char* kDialogTitle = "Zipglow";
 constexpr const char* kBackToMenuQuestion = "返回菜单？游戏将被保存";
 constexpr const char* kQuitQuestion = "确定退出？";
 constexpr const char* kFarewell = "感谢使用！by Mossfen";
+
+std::string saveFailedQuestion(const std::string& path, const std::string& reason) {
+    return "无法保存游戏：\n" + path + "\n" + reason + "\n\n按“确定”不保存直接退出，按“取消”回到游戏。";
+}
+std::string autosaveFailedNotice(const std::string& path, const std::string& reason) {
+    return "无法自动保存游戏：\n" + path + "\n" + reason + "\n\n可以继续游戏，之后会再次尝试保存。";
+}
+std::string unreadableSaveNotice(const std::string& path) {
+    return "存档无法读取，已保留在：\n" + path + "\n\n将开始新游戏。";
+}
+
 constexpr const char* kPopSoundFile = "pop.wav";
 
 constexpr int kCountStepMs = 200;
@@ -27,19 +38,23 @@ Game::Game(PlatformServices& platform, SaveSlot& store)
 void Game::startUp() {
     state_.popSound = platform_.dataFilePath(kPopSoundFile);
     board_.createCells();
-    loadGame();
+    const SaveReadStatus loaded = loadGame();
     if (state_.stage < 2) {
         state_.stage = 1;
     }
     state_.stageTarget = getTargetScore(state_.stage);
     initMenu();
+    // Otherwise the high score would simply be gone, without a word.
+    if (loaded == SaveReadStatus::Unreadable) {
+        platform_.tellOk(unreadableSaveNotice(store_.unreadablePath()), kDialogTitle);
+    }
 }
 
-void Game::loadGame() {
+SaveReadStatus Game::loadGame() {
     const SaveReadResult saved = store_.load();
     if (saved.status == SaveReadStatus::Read) {
         applySave(saved.game, state_, board_);
-        return;
+        return saved.status;
     }
     // Nothing to read (an unreadable save has been kept aside): deal while the stage is still what it
     // was, then start the player afresh.
@@ -47,18 +62,38 @@ void Game::loadGame() {
     state_.highScore = 0;
     state_.stage = 1;
     state_.score = 0;
+    return saved.status;
 }
 
 bool Game::saveGame() {
     const std::optional<std::string> failure = store_.write(saveText(state_, board_));
+    autosaveFailureTold_ = failure.has_value();
     if (!failure) {
         return true;
     }
     // Never lose the game in silence: say where and why, and let the player stay (the close is
     // cancelled) or leave without saving.
-    const std::string question = "无法保存游戏：\n" + store_.writePath() + "\n" + *failure +
-                                 "\n\n按“确定”不保存直接退出，按“取消”回到游戏。";
-    return platform_.askOkCancel(question, kDialogTitle);
+    return platform_.askOkCancel(saveFailedQuestion(store_.writePath(), *failure), kDialogTitle);
+}
+
+void Game::saveSettled() {
+    store_.autosave(saveText(state_, board_));
+    if (!store_.autosaveFailure()) {
+        autosaveFailureTold_ = false;
+    }
+}
+
+void Game::tellAutosaveFailure() {
+    const std::optional<std::string> failure = store_.autosaveFailure();
+    if (!failure) {
+        autosaveFailureTold_ = false;
+        return;
+    }
+    // Told between screens rather than in the middle of play, and once until saving works again.
+    if (!autosaveFailureTold_) {
+        autosaveFailureTold_ = true;
+        platform_.tellOk(autosaveFailedNotice(store_.writePath(), *failure), kDialogTitle);
+    }
 }
 
 void Game::initMenu() {
@@ -99,11 +134,14 @@ void Game::clickNewGame() {
     state_.stageTarget = getTargetScore(1);
     initGame();
     rules_.newGame();
+    saveSettled();
+    tellAutosaveFailure();
 }
 
 void Game::clickResume() {
     initGame();
     refreshScore(state_, panel_, platform_);
+    tellAutosaveFailure();
 }
 
 void Game::clickCredits() {
@@ -124,6 +162,10 @@ void Game::clickCell(int index) {
     rules_.dropBlock();
     if (rules_.isStageOver()) {
         endStage();
+    }
+    saveSettled();
+    if (!screen_.Pgame) {  // the stage was lost: back at the menu
+        tellAutosaveFailure();
     }
 }
 
@@ -173,6 +215,8 @@ bool Game::requestClose() {
     if (screen_.Pgame) {
         if (platform_.askOkCancel(kBackToMenuQuestion, kDialogTitle)) {
             initMenu();
+            saveSettled();
+            tellAutosaveFailure();
         }
         return false;
     }
