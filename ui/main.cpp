@@ -4,13 +4,15 @@
 #include "game.h"
 #include "platform/application_start.h"
 #include "platform/qt_platform_services.h"
+#include "save/autosaver.h"
 #include "save/save_store.h"
 
 int main(int argc, char* argv[]) {
     const auto app = zipglow::startApplication(argc, argv);
     zipglow::QtPlatformServices platform;
     auto store = zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder());
-    zipglow::Game game(platform, store);
+    zipglow::Autosaver saves(store);
+    zipglow::Game game(platform, saves);
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
 
