@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include <chrono>
-#include <thread>
 
 namespace zipglow {
 namespace {
@@ -34,7 +33,7 @@ bool showMessage(QWidget* parent, const std::string& text, const std::string& ti
 QtPlatformServices::QtPlatformServices() : QtPlatformServices(steadyClock_) {}
 
 QtPlatformServices::QtPlatformServices(PacingClock& clock)
-    : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }) {
+    : servingClock_(clock), pacer_(servingClock_, kStepSlice, kDefaultFrame, [this] { drawWindow(); }) {
     reseedFromClock();
 }
 
@@ -126,8 +125,9 @@ void QtPlatformServices::prepareSoundOnceShown(const std::string& path) {
 
 void QtPlatformServices::pauseMs(int milliseconds) {
     flush();
-    // A plain sleep: the event loop does not run, so no input is handled and nothing is drawn.
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // Nothing of the game is drawn and no input handled, but a window that answered nothing for the
+    // length of a stage end (up to 24 s) would be marked as hung by the window manager.
+    serveWindowSystemFor(milliseconds);
 }
 
 void QtPlatformServices::beep() {

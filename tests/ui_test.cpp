@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ class ScriptedPlatform : public QtPlatformServices {
   public:
     ScriptedPlatform() : QtPlatformServices(instantClock()) {}
     bool askOkCancel(const std::string& text, const std::string&) override {
+        if (onAsk) {
+            onAsk();
+        }
         asked.push_back(text);
         const bool answer = answers.empty() || answers.front();
         if (!answers.empty()) {
@@ -44,12 +48,21 @@ class ScriptedPlatform : public QtPlatformServices {
         return answer;
     }
     void tellOk(const std::string& text, const std::string&) override { told.push_back(text); }
-    void pauseMs(int) override {}
+    void pauseMs(int) override {
+        if (onPause) {
+            onPause();
+        }
+    }
     void playPop(const std::string&) override {}
+    double randomUnit() override { return sameColourDeals ? 0.1 : QtPlatformServices::randomUnit(); }
 
     std::deque<bool> answers;
     std::vector<std::string> asked;
     std::vector<std::string> told;
+    std::function<void()> onPause;
+    std::function<void()> onAsk;
+    /// Every cell of a deal in colour 1, so that one click clears the whole board.
+    bool sameColourDeals = false;
 };
 
 /// Counts the paint events a widget receives, running `onPaint` at each.
@@ -172,6 +185,54 @@ TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetwee
     paced.flush();
     EXPECT_LE(shown.size(), drawnBeforeFlush + 1);
     EXPECT_EQ(shown.back().second, game.board()[0].visible) << "the last step is on screen";
+}
+
+TEST_F(UiTest, AnimationStepsServeTheWindowSystemBetweenFrames) {
+    click(window.btNewGame());
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    for (int i = 0; i < 450 && !served; ++i) {
+        game.board()[0].visible = !game.board()[0].visible;
+        platform.repaintNow();
+    }
+    EXPECT_TRUE(served) << "before the animation ended";
+    platform.flush();
+}
+
+TEST(PauseTest, ServesTheWindowSystemForTheWholePause) {
+    QtPlatformServices platform;
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    const auto start = std::chrono::steady_clock::now();
+    platform.pauseMs(30);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_TRUE(served);
+}
+
+TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
+    game.board() = boardFrom(withBottomRows("..........", "11234....."));
+    click(window.btResume());
+    platform.sameColourDeals = true;
+    platform.answers = {true};
+    bool sent = false;
+    bool held = true;
+    platform.onPause = [&] {
+        if (!sent) {
+            sent = true;
+            click(window.Pgame(), {2 * 33 + 10, 9 * 33 + 10});  // a cell not counted yet
+            window.close();
+        }
+        held = held && platform.asked.empty();
+    };
+    std::int32_t scoreWhenAsked = 0;
+    platform.onAsk = [&] { scoreWhenAsked = game.state().score; };
+
+    click(window.Pgame(), {10, 9 * 33 + 10});  // the pair of 1s: the stage is won with three cells left
+
+    EXPECT_TRUE(held) << "nothing was asked while a handler ran";
+    EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
+    EXPECT_GE(scoreWhenAsked, 1840 + 50000) << "the held click cleared the next stage's board first";
+    EXPECT_FALSE(window.Pgame()->isVisible()) << "then the close took the game back to the menu";
 }
 
 TEST_F(UiTest, ClickingAPairClearsIt) {

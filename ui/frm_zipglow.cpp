@@ -88,10 +88,30 @@ FrmZipGlow::~FrmZipGlow() {
     delete FHelp_;
 }
 
-template <typename Handler>
-void FrmZipGlow::handle(Handler handler) {
+void FrmZipGlow::handle(const std::function<void()>& handler) {
+    if (busy_) {
+        held_.push_back([this, handler] { handle(handler); });
+        return;
+    }
+    busy_ = true;
     handler();
     syncFromModel();
+    busy_ = false;
+    deliverHeld();
+}
+
+void FrmZipGlow::deliverHeld() {
+    // Only the outermost delivery loops, so that a long line of held events does not nest.
+    if (delivering_) {
+        return;
+    }
+    delivering_ = true;
+    while (!held_.empty()) {
+        const std::function<void()> next = std::move(held_.front());
+        held_.pop_front();
+        next();
+    }
+    delivering_ = false;
 }
 
 void FrmZipGlow::syncFromModel() {
@@ -124,13 +144,15 @@ void FrmZipGlow::syncFromModel() {
 }
 
 void FrmZipGlow::closeEvent(QCloseEvent* event) {
-    const bool quit = game_.requestClose();
-    syncFromModel();
-    if (quit) {
-        event->accept();
-    } else {
-        event->ignore();
+    event->ignore();
+    if (busy_) {
+        // Asked again once the running handler has returned, in its place among the held events.
+        held_.push_back([this] { close(); });
+        return;
     }
+    bool quit = false;
+    handle([this, &quit] { quit = game_.requestClose(); });
+    event->setAccepted(quit);
 }
 
 }  // namespace zipglow

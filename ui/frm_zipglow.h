@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <deque>
+#include <functional>
+
 namespace zipglow {
 
 class BoardView;
@@ -11,7 +14,8 @@ class PictureButton;
 class ScorePanelView;
 
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
-/// Each event goes to the game, and the window shows the result once the handler has returned.
+/// Each event goes to the game, and the window shows the result once the handler has returned; one handler
+/// runs at a time.
 class FrmZipGlow : public QWidget {
   public:
     explicit FrmZipGlow(Game& game);
@@ -30,9 +34,11 @@ class FrmZipGlow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    /// Runs one handler of the game, then shows what it left behind.
-    template <typename Handler>
-    void handle(Handler handler);
+    /// Runs one handler of the game, then shows what it left behind. The window keeps answering the window
+    /// system while a handler runs, so an event may arrive in the middle of one: its handler is held and
+    /// runs, in order, once the running one has returned.
+    void handle(const std::function<void()>& handler);
+    void deliverHeld();
 
     Game& game_;
     PictureButton* imgMenu_ = nullptr;
@@ -42,6 +48,9 @@ class FrmZipGlow : public QWidget {
     BoardView* Pgame_ = nullptr;
     ScorePanelView* pGame2_ = nullptr;
     CreditsWindow* FHelp_ = nullptr;
+    bool busy_ = false;
+    bool delivering_ = false;
+    std::deque<std::function<void()>> held_;
 };
 
 }  // namespace zipglow
