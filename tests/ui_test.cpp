@@ -1,5 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLabel>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
@@ -8,14 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "board_fixture.h"
 #include "fake_pacing_clock.h"
 #include "memory_save_slot.h"
 #include "platform/qt_platform_services.h"
+#include "platform/session_end.h"
+#include "platform/single_instance.h"
 #include "temp_folder.h"
 #include "ui/board_view.h"
 #include "ui/credits_window.h"
@@ -274,6 +282,91 @@ TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.Pgame()->isVisible());
     EXPECT_TRUE(window.btResume()->isVisible());
+}
+
+TEST(SessionEndTest, EachEndingSignalFinishesAndEndsTheProgram) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(number);
+        int saves = 0;
+        int finishes = 0;
+        std::vector<int> ends;
+        const SessionEnd watcher([&] { ++saves; }, [&] { ++finishes; },
+                                 [&](int status) { ends.push_back(status); });
+        ASSERT_EQ(::raise(number), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 10000));
+        EXPECT_EQ(finishes, 1);
+        EXPECT_EQ(ends, std::vector<int>{0});
+        EXPECT_EQ(saves, 0);
+    }
+}
+
+TEST(SessionEndTest, AQuitFromTheDesktopWhileTheWindowIsOpenFinishesWithoutClosingIt) {
+    QWidget window;
+    window.show();
+    int finishes = 0;
+    std::vector<int> ends;
+    const SessionEnd watcher([] {}, [&] { ++finishes; }, [&](int status) { ends.push_back(status); });
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(ends, std::vector<int>{0});
+    EXPECT_TRUE(window.isVisible()) << "no close request reached the window, so no question was asked";
+}
+
+class SingleInstanceTest : public testing::Test {
+  protected:
+    TempFolder temp;
+    const std::string save = temp / "program/save.dat";
+};
+
+TEST_F(SingleInstanceTest, OneCopyPerSave) {
+    SingleInstance first(save);
+    EXPECT_TRUE(first.first());
+    const SingleInstance second(save);
+    EXPECT_FALSE(second.first());
+    const SingleInstance elsewhere(temp / "other/save.dat");
+    EXPECT_TRUE(elsewhere.first()) << "a copy with a save of its own";
+    first.release();
+    EXPECT_TRUE(SingleInstance(save).first()) << "once the first let go";
+}
+
+TEST_F(SingleInstanceTest, ALaterCopyBringsTheFirstToTheFront) {
+    SingleInstance first(save);
+    int shown = 0;
+    first.onShowRequest([&] { ++shown; });
+    const SingleInstance later(save);
+    ASSERT_FALSE(later.first());
+    // The later copy waits for the answer while the first copy's event loop runs here.
+    std::future<bool> asked =
+        std::async(std::launch::async, [&] { return later.askFirstToShow(std::chrono::seconds(10)); });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 15000));
+    EXPECT_TRUE(asked.get());
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SingleInstanceTest, ALockLeftByACopyThatIsGoneIsTakenOver) {
+    std::filesystem::create_directories(temp / "program");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(QString::fromStdString(save + ".lock"));
+        std::_Exit(lock.tryLock(0) ? 0 : 1);  // gone without letting go, as when killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(std::filesystem::exists(save + ".lock"));
+    EXPECT_TRUE(SingleInstance(save).first());
+}
+
+TEST_F(SingleInstanceTest, AFirstCopyThatDoesNotAnswerIsReported) {
+    std::filesystem::create_directories(temp / "program");
+    QLockFile held(QString::fromStdString(save + ".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    const SingleInstance later(save);
+    ASSERT_FALSE(later.first());
+    EXPECT_FALSE(later.askFirstToShow(std::chrono::milliseconds(100)));
+    EXPECT_EQ(later.handOverToFirst(), EXIT_FAILURE);
 }
 
 /// The real services run from a program folder of the test's choosing.

@@ -1,5 +1,6 @@
 #include "frm_zipglow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -140,6 +141,23 @@ void FrmZipGlow::syncFromModel() {
         FHelp_->open();
     } else if (!screen.FHelp && FHelp_ && FHelp_->isVisible()) {
         FHelp_->hide();
+    }
+}
+
+void FrmZipGlow::bringToFront() {
+    if (isVisible()) {
+        if (isMinimized()) {
+            showNormal();
+        }
+        raise();
+        activateWindow();
+        // A desktop that keeps the focus from a program the player is not using marks the window as
+        // wanting attention instead.
+        QApplication::alert(this);
+    }
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
     }
 }
 

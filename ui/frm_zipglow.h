@@ -24,6 +24,10 @@ class FrmZipGlow : public QWidget {
     /// Copies the game's screen, numbers and board into the controls and marks the board for drawing.
     void syncFromModel();
 
+    /// Brings the window, and a message box open over it, to the front, as when the player starts the
+    /// game again while it runs.
+    void bringToFront();
+
     BoardView* Pgame() const { return Pgame_; }
     CreditsWindow* FHelp() const { return FHelp_; }
     PictureButton* btNewGame() const { return btNewGame_; }

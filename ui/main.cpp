@@ -4,6 +4,8 @@
 #include "game.h"
 #include "platform/application_start.h"
 #include "platform/qt_platform_services.h"
+#include "platform/session_end.h"
+#include "platform/single_instance.h"
 #include "save/autosaver.h"
 #include "save/save_store.h"
 
@@ -11,10 +13,20 @@ int main(int argc, char* argv[]) {
     const auto app = zipglow::startApplication(argc, argv);
     zipglow::QtPlatformServices platform;
     auto store = zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder());
+    zipglow::SingleInstance instance(store.writePath());
+    if (!instance.first()) {
+        return instance.handOverToFirst();
+    }
     zipglow::Autosaver saves(store);
     zipglow::Game game(platform, saves);
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
+    instance.onShowRequest([&window] { window.bringToFront(); });
+    const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
+                                         [&saves, &instance] {
+                                             saves.finish();
+                                             instance.release();
+                                         });
 
     // The first board is dealt before the window appears.
     game.startUp();
