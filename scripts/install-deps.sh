@@ -15,6 +15,8 @@ if [[ "${1:-run}" == test ]]; then
     want+=(clang libclang-rt-14-dev)
     # The close request that the hostile play sends to the game's window.
     want+=(libx11-dev)
+    # A window manager that pings the game's window, for the session-end test.
+    want+=(openbox)
 fi
 
 missing=()
