@@ -12,6 +12,8 @@
 
 #include <chrono>
 
+#include "window_system_wait.h"
+
 namespace zipglow {
 namespace {
 
@@ -33,7 +35,7 @@ bool showMessage(QWidget* parent, const std::string& text, const std::string& ti
 QtPlatformServices::QtPlatformServices() : QtPlatformServices(steadyClock_) {}
 
 QtPlatformServices::QtPlatformServices(PacingClock& clock)
-    : servingClock_(clock), pacer_(servingClock_, kStepSlice, kDefaultFrame, [this] { drawWindow(); }) {
+    : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }) {
     reseedFromClock();
 }
 
@@ -126,8 +128,10 @@ void QtPlatformServices::prepareSoundOnceShown(const std::string& path) {
 void QtPlatformServices::pauseMs(int milliseconds) {
     flush();
     // Nothing of the game is drawn and no input handled, but a window that answered nothing for the
-    // length of a stage end (up to 24 s) would be marked as hung by the window manager.
-    serveWindowSystemFor(milliseconds);
+    // length of a stage end (up to 24 s) would be marked as hung by the window manager. Between the
+    // frames of an animation the window does not answer: no animation runs longer than a deal (1.3 s)
+    // without a pause, and answering there would draw the window more often than the pacing does.
+    waitServingWindowSystem(milliseconds);
 }
 
 void QtPlatformServices::beep() {

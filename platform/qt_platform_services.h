@@ -10,7 +10,6 @@
 #include "frame_pacer.h"
 #include "pacing_clock.h"
 #include "platform/platform_services.h"
-#include "serving_clock.h"
 #include "sound_player.h"
 
 namespace zipglow {
@@ -35,7 +34,7 @@ class QtPlatformServices : public PlatformServices {
     /// One step of an animation, standing for a fixed slice of time (0.2 ms). While the window is on
     /// screen the first step is drawn at once and then at most one per display frame, waiting when ahead
     /// of the schedule; every change is on screen by the next frame, or by `flush`. Off screen it does
-    /// nothing. While it waits it serves the window system, but no input is handled.
+    /// nothing. Never runs the event loop, so no input is handled.
     void repaintNow() override;
     /// Ends the current animation, drawing its last step now if that is not on screen yet.
     void flush();
@@ -66,7 +65,6 @@ class QtPlatformServices : public PlatformServices {
     FramePacer::Duration frameInterval() const;
 
     SteadyPacingClock steadyClock_;
-    ServingClock servingClock_;
     FramePacer pacer_;
     QMetaObject::Connection idleFlush_;
     bool drawLater_ = false;

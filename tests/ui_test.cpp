@@ -195,18 +195,6 @@ TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetwee
     EXPECT_EQ(shown.back().second, game.board()[0].visible) << "the last step is on screen";
 }
 
-TEST_F(UiTest, AnimationStepsServeTheWindowSystemBetweenFrames) {
-    click(window.btNewGame());
-    bool served = false;
-    QTimer::singleShot(0, [&] { served = true; });
-    for (int i = 0; i < 450 && !served; ++i) {
-        game.board()[0].visible = !game.board()[0].visible;
-        platform.repaintNow();
-    }
-    EXPECT_TRUE(served) << "before the animation ended";
-    platform.flush();
-}
-
 TEST(PauseTest, ServesTheWindowSystemForTheWholePause) {
     QtPlatformServices platform;
     bool served = false;

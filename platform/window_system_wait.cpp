@@ -1,4 +1,4 @@
-#include "serving_clock.h"
+#include "window_system_wait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,34 +9,16 @@
 #include <thread>
 
 namespace zipglow {
-namespace {
 
-bool onEventThread() {
+void waitServingWindowSystem(int milliseconds) {
     const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
-}  // namespace
-
-void serveWindowSystem() {
-    if (onEventThread()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
-void serveWindowSystemFor(int milliseconds) {
-    if (!onEventThread()) {
+    if (!app || QThread::currentThread() != app->thread()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         return;
     }
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-void ServingClock::sleepUntil(Duration moment) {
-    serveWindowSystem();
-    clock_.sleepUntil(moment);
 }
 
 }  // namespace zipglow
