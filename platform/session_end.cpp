@@ -8,15 +8,17 @@
 #include <QSocketNotifier>
 #include <QWindow>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 
 namespace zipglow {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 
-// A signal handler may touch nothing but this: the pipe's writing end, and the watcher for the exit hook.
+// The signal handler touches nothing but the pipe's writing end; the exit hook, which takes no argument,
+// finds the watcher here. There is one watcher at a time.
 volatile sig_atomic_t signalPipe = -1;
 SessionEnd* watcher = nullptr;
 
@@ -40,6 +42,7 @@ bool anyWindowShown() {
 
 SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> finish, std::function<void(int)> end)
     : save_(std::move(save)), finish_(std::move(finish)), end_(std::move(end)) {
+    static_assert(std::tuple_size_v<decltype(previous_)> == kEndingSignals.size());
     watcher = this;
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
         signalPipe = pipe_[1];
@@ -49,7 +52,7 @@ SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> finish,
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        for (int at = 0; at < 3; ++at) {
+        for (std::size_t at = 0; at < previous_.size(); ++at) {
             ::sigaction(kEndingSignals[at], &action, &previous_[at]);
         }
     }
@@ -65,7 +68,7 @@ SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> finish,
 
 SessionEnd::~SessionEnd() {
     if (pipe_[0] >= 0) {
-        for (int at = 0; at < 3; ++at) {
+        for (std::size_t at = 0; at < previous_.size(); ++at) {
             ::sigaction(kEndingSignals[at], &previous_[at], nullptr);
         }
         signalPipe = -1;

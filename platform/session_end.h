@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -47,7 +48,8 @@ class SessionEnd : public QObject {
     std::function<void(int)> end_;
     int pipe_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
-    struct sigaction previous_[3] = {};
+    /// What SIGTERM, SIGHUP and SIGINT did before, given back when the watcher goes.
+    std::array<struct sigaction, 3> previous_{};
 };
 
 }  // namespace zipglow

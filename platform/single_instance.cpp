@@ -1,21 +1,31 @@
 #include "single_instance.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QThread>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <thread>
 
 namespace zipglow {
 namespace {
 
-constexpr QByteArrayView kShowRequest = "show\n";
-constexpr QByteArrayView kShowAnswer = "shown\n";
+using Clock = std::chrono::steady_clock;
+
+// The connection itself is the request; the first copy answers once its window has been raised.
+constexpr std::string_view kShownAnswer = "shown\n";
 // The later copy is gone within a second of its start either way.
 constexpr std::chrono::milliseconds kAnswerWait{800};
 
@@ -23,19 +33,53 @@ QString lockPath(const std::string& savePath) {
     return QString::fromStdString(savePath) + QStringLiteral(".lock");
 }
 
+// The address of `path`; false when the path does not fit.
+bool addressOf(const std::string& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+int remainingMs(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Connects to the first copy, trying again until `deadline`: it listens only a moment after taking the lock.
+int connectBefore(const sockaddr_un& address, Clock::time_point deadline) {
+    for (;;) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0) {
+            return -1;
+        }
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            return socket;
+        }
+        ::close(socket);
+        if (Clock::now() >= deadline) {
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 }  // namespace
 
-QString SingleInstance::serverName(const std::string& savePath) {
+std::string SingleInstance::socketPath(const std::string& savePath) {
     const QString absolute = QFileInfo(QString::fromStdString(savePath)).absoluteFilePath();
     const QByteArray hash = QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha256).toHex();
-    // The user's own runtime folder keeps the name from other users; a socket path must stay short.
+    // The user's own runtime folder keeps the socket from other users; its path must stay short.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QString name = QStringLiteral("zipglow-") + QString::fromLatin1(hash.left(32));
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+    return QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(name).toStdString();
 }
 
 SingleInstance::SingleInstance(const std::string& savePath)
-    : savePath_(savePath), name_(serverName(savePath)), lock_(lockPath(savePath)) {
+    : savePath_(savePath), socketPath_(socketPath(savePath)), lock_(lockPath(savePath)) {
     QDir().mkpath(QFileInfo(lockPath(savePath)).absolutePath());
     // A lock held for the whole life of the program is never stale by age, only when its copy is gone.
     lock_.setStaleLockTime(0);
@@ -43,23 +87,43 @@ SingleInstance::SingleInstance(const std::string& savePath)
         first_ = lock_.error() != QLockFile::LockFailedError;
         return;
     }
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A copy that was killed left its name behind; holding the lock makes it ours to remove.
-    QLocalServer::removeServer(name_);
-    if (server_->listen(name_)) {
-        connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::answer);
-    }
+    listen();
 }
 
 SingleInstance::~SingleInstance() {
     release();
 }
 
+void SingleInstance::listen() {
+    sockaddr_un address;
+    if (!addressOf(socketPath_, address)) {
+        return;
+    }
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener_ < 0) {
+        return;
+    }
+    // A copy that was killed left its socket behind; holding the lock makes it ours to remove.
+    ::unlink(socketPath_.c_str());
+    const mode_t mask = ::umask(077);
+    const bool bound = ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(mask);
+    if (!bound || ::listen(listener_, 4) != 0) {
+        ::close(listener_);
+        listener_ = -1;
+        return;
+    }
+    requests_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(requests_, &QSocketNotifier::activated, this, &SingleInstance::answer);
+}
+
 void SingleInstance::release() {
-    if (server_) {
-        server_->close();
-        server_.reset();
+    if (listener_ >= 0) {
+        delete requests_;
+        requests_ = nullptr;
+        ::close(listener_);
+        listener_ = -1;
+        ::unlink(socketPath_.c_str());
     }
     if (lock_.isLocked()) {
         lock_.unlock();
@@ -67,40 +131,43 @@ void SingleInstance::release() {
 }
 
 void SingleInstance::answer() {
-    while (QLocalSocket* socket = server_ ? server_->nextPendingConnection() : nullptr) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                return;
-            }
-            if (socket->readLine() == kShowRequest && show_) {
-                show_();
-            }
-            socket->write(kShowAnswer.data(), kShowAnswer.size());
-            socket->disconnectFromServer();
-        });
+    for (;;) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            return;  // no more waiting (EAGAIN), or nothing to be done about it
+        }
+        if (show_) {
+            show_();
+        }
+        // The answer fits any socket buffer, so this never blocks.
+        [[maybe_unused]] const ssize_t sent =
+            ::send(client, kShownAnswer.data(), kShownAnswer.size(), MSG_NOSIGNAL);
+        ::close(client);
     }
 }
 
 bool SingleInstance::askFirstToShow(std::chrono::milliseconds wait) const {
-    const QDeadlineTimer deadline(wait);
-    QLocalSocket socket;
-    // The first copy listens only a moment after taking the lock.
-    do {
-        socket.connectToServer(name_);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-            break;
-        }
-        QThread::msleep(20);
-    } while (!deadline.hasExpired());
-    if (socket.state() != QLocalSocket::ConnectedState) {
+    const Clock::time_point deadline = Clock::now() + wait;
+    sockaddr_un address;
+    if (!addressOf(socketPath_, address)) {
         return false;
     }
-    socket.write(kShowRequest.data(), kShowRequest.size());
-    socket.flush();
-    while (!socket.canReadLine() && socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+    const int socket = connectBefore(address, deadline);
+    if (socket < 0) {
+        return false;
     }
-    return socket.canReadLine() && socket.readLine() == kShowAnswer;
+    std::string answer;
+    char buffer[16];
+    pollfd readable{socket, POLLIN, 0};
+    while (answer.size() < kShownAnswer.size() && ::poll(&readable, 1, remainingMs(deadline)) > 0) {
+        const ssize_t count = ::read(socket, buffer, sizeof buffer);
+        if (count <= 0) {
+            break;
+        }
+        answer.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(socket);
+    return answer == kShownAnswer;
 }
 
 int SingleInstance::handOverToFirst() const {

@@ -1,26 +1,31 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
+
+class QSocketNotifier;
 
 namespace zipglow {
 
 /// One copy of the game at a time for each save. The first copy holds a lock beside the save and listens
-/// under a name made from the save's path; a copy started after it asks it to come to the front and ends.
-/// Copies with different saves (started from different folders) run side by side.
+/// on a local socket named after the save's path; a copy started after it asks it to come to the front and
+/// ends. Copies with different saves (started from different folders) run side by side.
+///
+/// The socket is a plain Unix one rather than Qt's: the network module and the libraries under it would
+/// make every start slower.
 class SingleInstance : public QObject {
   public:
     /// Takes the lock `savePath`.lock, taking over one left behind by a copy that is gone, and listens when
     /// it got it. The save's folder is created when missing.
     explicit SingleInstance(const std::string& savePath);
     ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     /// False when another running copy holds the lock. True when this copy holds it, and also when no
     /// lock can be made there at all (then nothing guards the save, as before).
@@ -37,20 +42,23 @@ class SingleInstance : public QObject {
     /// For the first copy: `show` runs, on the event thread, whenever a later copy asks.
     void onShowRequest(std::function<void()> show) { show_ = std::move(show); }
 
-    /// Lets go of the lock and the name at once, for an end that skips destructors.
+    /// Lets go of the lock and the socket at once, for an end that skips destructors.
     void release();
 
-    /// The name the first copy listens under for `savePath`.
-    static QString serverName(const std::string& savePath);
+    /// The path of the socket the first copy listens on for `savePath`: in the user's own runtime folder,
+    /// named after the save's absolute path.
+    static std::string socketPath(const std::string& savePath);
 
   private:
+    void listen();
     void answer();
 
     std::string savePath_;
-    QString name_;
+    std::string socketPath_;
     QLockFile lock_;
     bool first_ = true;
-    std::unique_ptr<QLocalServer> server_;
+    int listener_ = -1;
+    QSocketNotifier* requests_ = nullptr;
     std::function<void()> show_;
 };
 

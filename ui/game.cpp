@@ -8,6 +8,9 @@
 namespace zipglow {
 namespace {
 
+constexpr const char* kPopSoundFile = "pop.wav";
+
+// Everything the player reads in the game's message boxes.
 constexpr const char* kDialogTitle = "Zipglow";
 constexpr const char* kBackToMenuQuestion = "返回菜单？游戏将被保存";
 constexpr const char* kQuitQuestion = "确定退出？";
@@ -22,8 +25,6 @@ std::string autosaveFailedNotice(const std::string& path, const std::string& rea
 std::string unreadableSaveNotice(const std::string& path) {
     return "存档无法读取，已保留在：\n" + path + "\n\n将开始新游戏。";
 }
-
-constexpr const char* kPopSoundFile = "pop.wav";
 
 constexpr int kCountStepMs = 200;
 constexpr Rgb kWhite = rgb(255, 255, 255);

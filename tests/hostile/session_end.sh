@@ -162,7 +162,9 @@ comes_back() {
         ok "$name: Continue shows the board as it was: $(saved "$folder")"
     else
         fail "$name: Continue shows another board"
-        cp "$picture" "$work/after.png" "${ZIPGLOW_TEST_KEEP:-$work}/" 2>/dev/null || true
+        # ZIPGLOW_TEST_KEEP names a folder that keeps the two pictures for a look.
+        [[ -n ${ZIPGLOW_TEST_KEEP:-} ]] && cp "$picture" "$ZIPGLOW_TEST_KEEP/$name.before.png" &&
+            cp "$work/after.png" "$ZIPGLOW_TEST_KEEP/$name.after.png"
     fi
     kill "$game"
     await_end "$game" 10
