@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/qt_platform_services.h"
+#include "save/autosaver.h"
 #include "save/save_store.h"
 #include "ui/board_view.h"
 #include "ui/frm_zipglow.h"
@@ -214,7 +215,8 @@ class Bench {
     QTemporaryDir folder_;
     BenchPlatform platform_;
     SaveStore store_{(folder_.path() + "/program").toStdString(), (folder_.path() + "/user").toStdString()};
-    Game game_{platform_, store_};
+    Autosaver saves_{store_};
+    Game game_{platform_, saves_};
     FrmZipGlow window_{game_};
     PaintLog paints_;
     ScorePanel scratchPanel_;

@@ -17,8 +17,8 @@ class PlatformServices {
     virtual void repaintNow() = 0;
     /// Starts the sound file at `path` and returns at once; a missing or unreadable file stays silent.
     virtual void playPop(const std::string& path) = 0;
-    /// Puts the animation so far on screen, then blocks the event thread for `milliseconds`, handling no
-    /// input and drawing nothing more.
+    /// Puts the animation so far on screen, then holds the handler for `milliseconds`, handling no input
+    /// and drawing nothing more of the game (the window still answers the window system).
     virtual void pauseMs(int milliseconds) = 0;
     /// The system's default beep.
     virtual void beep() = 0;

@@ -12,7 +12,8 @@
 #include <QWindow>
 
 #include <chrono>
-#include <thread>
+
+#include "window_system_wait.h"
 
 #include "player_language.h"
 #include "program_folder.h"
@@ -130,8 +131,11 @@ void QtPlatformServices::prepareSoundOnceShown(const std::string& path) {
 
 void QtPlatformServices::pauseMs(int milliseconds) {
     flush();
-    // A plain sleep: the event loop does not run, so no input is handled and nothing is drawn.
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // Nothing of the game is drawn and no input handled, but a window that answered nothing for the
+    // length of a stage end (up to 24 s) would be marked as hung by the window manager. Between the
+    // frames of an animation the window does not answer: no animation runs longer than a deal (1.3 s)
+    // without a pause, and answering there would draw the window more often than the pacing does.
+    waitServingWindowSystem(milliseconds);
 }
 
 void QtPlatformServices::beep() {

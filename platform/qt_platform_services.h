@@ -39,7 +39,7 @@ class QtPlatformServices : public PlatformServices {
     /// Ends the current animation, drawing its last step now if that is not on screen yet.
     void flush();
 
-    /// Flushes the animation, then pauses.
+    /// Flushes the animation, then pauses, serving the window system meanwhile but handling no input.
     void pauseMs(int milliseconds) override;
     void playPop(const std::string& path) override;
     /// Opens the audio device and loads the pop at `path` in the background, so the first pop is not late.

@@ -1,5 +1,6 @@
 #include "save_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -7,19 +8,27 @@ namespace zipglow {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kValueCount = 3 + kCellCount;
 
-// Moves past the separator after a value; the end of the text also ends a value.
+// Moves past the separator after a value; the end of the text also ends a value. Blanks before a line
+// end or the end of the text carry no meaning (an editor may leave them), so they are passed over too.
 bool skipSeparator(std::string_view text, std::size_t& at) {
-    if (at == text.size()) {
-        return true;
-    }
-    if (text[at] == ',' || text[at] == '\n') {
+    if (at < text.size() && text[at] == ',') {
         ++at;
         return true;
     }
-    if (text.substr(at, 2) == kLineEnd) {
-        at += 2;
+    const std::size_t lineEnd = std::min(text.find_first_not_of(" \t", at), text.size());
+    if (lineEnd == text.size()) {
+        at = lineEnd;
+        return true;
+    }
+    if (text[lineEnd] == '\n') {
+        at = lineEnd + 1;
+        return true;
+    }
+    if (text.substr(lineEnd, 2) == kLineEnd) {
+        at = lineEnd + 2;
         return true;
     }
     return false;
@@ -52,6 +61,10 @@ std::string saveText(const GameState& game, const Board& board) {
 }
 
 SaveReadResult parseSave(std::string_view text) {
+    // An editor may put a byte-order mark before the first value when it writes the file as UTF-8.
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     if (text.size() <= 1) {
         return {SaveReadStatus::NoSave, {}};
     }

@@ -36,8 +36,9 @@ struct SaveReadResult {
 std::string saveText(const GameState& game, const Board& board);
 
 /// Reads 103 decimal 32-bit integers separated by commas, CR LF or LF, each optionally preceded by spaces
-/// or tabs; anything after the 103rd value is ignored. Text of at most one byte is NoSave; anything else
-/// that does not hold 103 such values is Unreadable.
+/// or tabs, which may also stand before a line end or the end of the text; anything after the 103rd value is
+/// ignored. A UTF-8 byte-order mark at the very start is passed over. Text of at most one byte (after the
+/// mark) is NoSave; anything else that does not hold 103 such values is Unreadable.
 SaveReadResult parseSave(std::string_view text);
 
 /// Sets high score, score and stage, and calls setBlockColor with every saved cell value; touches

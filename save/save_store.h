@@ -37,6 +37,7 @@ class SaveStore : public SaveSlot {
     const std::string& writePath() const override { return writePath_; }
     /// Where the last load() moved an unreadable save; empty when it moved nothing.
     const std::string& keptAsidePath() const { return keptAside_; }
+    std::string unreadablePath() const override { return keptAside_.empty() ? readPath() : keptAside_; }
 
     /// Reads the save at readPath(). With nothing there it returns NoSave and leaves an empty save (mode
     /// 0600) at the write location. Anything that is not a readable save, including a FIFO, a device, a
@@ -53,6 +54,9 @@ class SaveStore : public SaveSlot {
     /// file behind, except a failure to sync the folder, which comes after the new save took its place
     /// and is reported because the save may not survive a power cut.
     std::optional<std::string> write(const std::string& text) override;
+    /// Writes at once, on the caller's thread.
+    void autosave(const std::string& text) override { autosaveFailure_ = write(text); }
+    std::optional<std::string> autosaveFailure() const override { return autosaveFailure_; }
 
   private:
     void createEmptySave() const;
@@ -64,6 +68,7 @@ class SaveStore : public SaveSlot {
     bool inUserFolder_ = false;
     std::string writePath_;
     std::string keptAside_;
+    std::optional<std::string> autosaveFailure_;
 };
 
 }  // namespace zipglow

@@ -23,6 +23,8 @@ if [[ "${1:-run}" == test ]]; then
     want+=(reuse)
     # The recorded sound test: a private sound server, its recorder, and sox to read the pop.
     want+=(pulseaudio pulseaudio-utils sox)
+    # A window manager that pings the game's window, for the session-end test.
+    want+=(openbox)
 fi
 if [[ "${1:-run}" == bench ]]; then
     # The benchmark library, the X11 and Wayland servers the window is measured on, the clicks, and the

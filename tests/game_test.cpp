@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+
+#include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
 #include "memory_save_slot.h"
+#include "save/save_format.h"
 
 namespace zipglow {
 namespace {
@@ -257,6 +262,121 @@ TEST_F(GameTest, ClosingAsksFirst) {
                                                                 {Kind::AskOkCancel, "确定退出？"},
                                                                 {Kind::TellOk, "感谢使用！by Mossfen"}};
     EXPECT_EQ(seen, expected);
+}
+
+using GameEvent = std::function<void(Game&, FakePlatform&)>;
+
+struct AutosaveCase {
+    const char* name;
+    BoardPicture board;
+    GameEvent event;
+    int saves;
+    std::int32_t stageAfter;
+    bool menuAfter;
+};
+
+void PrintTo(const AutosaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AutosaveTest : public GameTest, public testing::WithParamInterface<AutosaveCase> {};
+
+TEST_P(AutosaveTest, EveryChangeIsSavedOnceItHasSettled) {
+    const AutosaveCase& c = GetParam();
+    play(c.board, 0, 1, 5000);
+    c.event(game, platform);
+    EXPECT_EQ(game.state().stage, c.stageAfter);
+    EXPECT_EQ(game.screen().imgMenu, c.menuAfter);
+    EXPECT_EQ(store.autosaves, c.saves);
+    if (c.saves > 0) {
+        EXPECT_EQ(store.lastAutosave, saveText(game.state(), game.board())) << "the settled game, not a step";
+    }
+}
+
+GameEvent clickCell(int index) {
+    return [index](Game& game, FakePlatform&) { game.clickCell(index); };
+}
+
+/// Answers the close requests' questions in turn, then runs `then`.
+GameEvent closeAnswering(
+    std::deque<bool> answers, GameEvent then = [](Game&, FakePlatform&) {}) {
+    return [answers, then](Game& game, FakePlatform& platform) {
+        platform.okAnswers = answers;
+        game.requestClose();
+        then(game, platform);
+    };
+}
+
+const BoardPicture kTwoPairs = withBottomRows("..........", "1122......");
+const BoardPicture kOnePairLeft = withBottomRows("..........", "11234.....");
+const BoardPicture kTwelveLeft = withBottomRows("......4545", "1123232323");
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, AutosaveTest,
+    testing::Values(AutosaveCase{"lone_cell", kOnePairLeft, clickCell(92), 0, 1, false},
+                    AutosaveCase{"pair_cleared", kTwoPairs, clickCell(90), 1, 1, false},
+                    AutosaveCase{"stage_lost", kTwelveLeft, clickCell(90), 1, 1, true},
+                    AutosaveCase{"stage_won_and_next_dealt", kOnePairLeft, clickCell(90), 1, 2, false},
+                    AutosaveCase{"back_to_the_menu", kTwoPairs, closeAnswering({true}), 1, 1, true},
+                    AutosaveCase{"stays_on_the_game_screen", kTwoPairs, closeAnswering({false}), 0, 1, false},
+                    AutosaveCase{
+                        "new_game", kTwoPairs,
+                        closeAnswering({true}, [](Game& game, FakePlatform&) { game.clickNewGame(); }), 2, 1,
+                        false},
+                    AutosaveCase{"credits_and_continue", kTwoPairs,
+                                 closeAnswering({true},
+                                                [](Game& game, FakePlatform&) {
+                                                    game.clickCredits();
+                                                    game.clickResume();
+                                                }),
+                                 1, 1, false}),
+    [](const testing::TestParamInfo<AutosaveCase>& info) { return info.param.name; });
+
+TEST_F(GameTest, AFailedAutosaveIsToldOnceAtTheNextScreenChange) {
+    const auto notices = [this] { return platform.callsOf(Kind::TellOk); };
+    play(withBottomRows("....3.....", "1122345345"), 0, 1, 0);
+    store.failure = "No space left on device";
+    game.clickCell(90);
+    EXPECT_TRUE(notices().empty()) << "nothing is said in the middle of play";
+
+    platform.okAnswers = {true};
+    game.requestClose();
+    ASSERT_EQ(notices().size(), 1u);
+    EXPECT_EQ(notices()[0].text, "无法自动保存游戏：\n%1\n%2\n\n可以继续游戏，之后会再次尝试保存。");
+    EXPECT_EQ(notices()[0].arguments,
+              (std::vector<std::string>{"/opt/zipglow/save.dat", "No space left on device"}));
+    EXPECT_EQ(notices()[0].title, "Zipglow");
+    EXPECT_TRUE(game.screen().imgMenu) << "told over the menu";
+    game.clickResume();
+    platform.okAnswers = {true};
+    game.requestClose();
+    EXPECT_EQ(notices().size(), 1u) << "told once while saving keeps failing";
+
+    store.failure.reset();
+    game.clickResume();
+    game.clickCell(90);
+    store.failure = "Read-only file system";
+    platform.okAnswers = {true};
+    game.requestClose();
+    ASSERT_EQ(notices().size(), 2u) << "saving worked in between, so the new failure is news";
+    ASSERT_EQ(notices()[1].arguments.size(), 2u);
+    EXPECT_EQ(notices()[1].arguments[1], "Read-only file system");
+}
+
+TEST(GameStartTest, AnUnreadableSaveIsToldBeforeTheMenu) {
+    FakePlatform platform = playablePlatform();
+    MemorySaveSlot store;
+    store.text = "1500,1000,2\r\n3\r\n";
+    Game game(platform, store);
+    game.startUp();
+    const auto calls = platform.calls;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().kind, Kind::TellOk) << "after the fresh deal, as the last thing before the menu";
+    EXPECT_EQ(calls.back().text, "存档无法读取，已保留在：\n%1\n\n将开始新游戏。");
+    EXPECT_EQ(calls.back().arguments, std::vector<std::string>{"/opt/zipglow/save.dat.unreadable"});
+    EXPECT_EQ(platform.countOf(Kind::TellOk), 1);
+    EXPECT_EQ(game.state().highScore, 0);
+    EXPECT_EQ(store.autosaves, 0) << "a fresh deal at start-up is nothing to save";
 }
 
 }  // namespace

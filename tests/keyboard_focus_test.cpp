@@ -172,7 +172,7 @@ TEST(KeyboardFocusTest, EscapeOnTheGameScreenIsTheCloseRequest) {
     const std::vector<std::pair<Kind, std::string>> asked = {{Kind::AskOkCancel, "返回菜单？游戏将被保存"},
                                                              {Kind::AskOkCancel, "返回菜单？游戏将被保存"}};
     EXPECT_EQ(callsOf(keyed.platform), asked);
-    EXPECT_FALSE(keyed.store.text) << "nothing saved on the way back";
+    EXPECT_EQ(keyed.store.autosaves, 1) << "saved on the way back, as the question promises, and only then";
 }
 
 }  // namespace

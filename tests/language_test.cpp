@@ -117,7 +117,7 @@ FakePacingClock& instantClock() {
 }
 
 // The whole window in one language: its title, the pictures with words, the credits, and every message
-// box of a quit whose save fails, with Qt's own buttons. The save's folder holds "%2", which must be shown
+// box of a game whose saves fail, with Qt's own buttons. The save's folder holds "%2", which must be shown
 // as it is.
 TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
     struct Case {
@@ -125,7 +125,7 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
         QString title;
         QString creditsTitle;
         QString creditsStart;
-        std::vector<SeenBox> boxes;  // the texts of the save-failure message: its start only
+        std::vector<SeenBox> boxes;  // the texts of the save-failure messages: their start only
         std::string pictures;        // the folder of the set shown, under assets/
     };
     const Case cases[] = {
@@ -133,7 +133,8 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
          "ZipGlow (PC edition by Mossfen)",
          "Notes from the maker",
          "ZipGlow PC edition",
-         {{"Back to the menu? Your game will be saved.", "OK", "Cancel"},
+         {{"The game could not be saved as you play:\n", "OK", ""},
+          {"Back to the menu? Your game will be saved.", "OK", "Cancel"},
           {"Really quit?", "OK", "Cancel"},
           {"Thanks for playing! — Mossfen", "OK", ""},
           {"The game could not be saved:\n", "OK", "Cancel"}},
@@ -142,7 +143,8 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
          "ZipGlow(PC版 by Mossfen）",
          "山寨者说明",
          "ZipGlow PC版",
-         {{"返回菜单？游戏将被保存", "确定", "取消"},
+         {{"无法自动保存游戏：\n", "确定", ""},
+          {"返回菜单？游戏将被保存", "确定", "取消"},
           {"确定退出？", "确定", "取消"},
           {"感谢使用！by Mossfen", "确定", ""},
           {"无法保存游戏：\n", "确定", "取消"}},
@@ -179,8 +181,8 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
         EXPECT_EQ(window.FHelp()->windowTitle(), c.creditsTitle);
         EXPECT_TRUE(window.FHelp()->findChild<QPlainTextEdit*>()->toPlainText().startsWith(c.creditsStart));
 
+        BoxAnswerer answerer;  // the save of the new deal fails, and that is told at once
         QTest::mouseClick(window.btNewGame(), Qt::LeftButton);
-        BoxAnswerer answerer;
         EXPECT_FALSE(window.close()) << "back to the menu";
         EXPECT_TRUE(window.close()) << "quit, and leave without saving";
         ASSERT_EQ(answerer.seen.size(), c.boxes.size());

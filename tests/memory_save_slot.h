@@ -15,12 +15,19 @@ class MemorySaveSlot : public SaveSlot {
         ++loads;
         return text ? parseSave(*text) : SaveReadResult{};
     }
+    std::string unreadablePath() const override { return keptAside; }
     std::optional<std::string> write(const std::string& newText) override {
         if (!failure) {
             text = newText;
         }
         return failure;
     }
+    void autosave(const std::string& newText) override {
+        ++autosaves;
+        lastAutosave = newText;
+        lastAutosaveFailure = write(newText);
+    }
+    std::optional<std::string> autosaveFailure() const override { return lastAutosaveFailure; }
     const std::string& writePath() const override { return path; }
 
     /// What the save holds; none when there is no save.
@@ -28,7 +35,12 @@ class MemorySaveSlot : public SaveSlot {
     /// When set, every write fails with this reason and keeps the old save.
     std::optional<std::string> failure;
     std::string path = "/opt/zipglow/save.dat";
+    std::string keptAside = "/opt/zipglow/save.dat.unreadable";
     int loads = 0;
+    /// How many texts were autosaved, and the last of them, whether or not its write worked.
+    int autosaves = 0;
+    std::string lastAutosave;
+    std::optional<std::string> lastAutosaveFailure;
 };
 
 }  // namespace zipglow

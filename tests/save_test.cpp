@@ -143,8 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{"crlf", textOf(sampleValues())}, TextCase{"lf_only", textOf(sampleValues(), "\n")},
         TextCase{"blanks_before_values", textOf(withBlanks())},
+        TextCase{"blanks_before_line_ends", textOf(sampleValues(), " \t \r\n")},
+        TextCase{"blanks_before_lf_only", textOf(sampleValues(), "  \n")},
+        TextCase{"byte_order_mark", "\xEF\xBB\xBF" + textOf(sampleValues())},
         TextCase{"commas_only", textOf(sampleValues(), ",")},
         TextCase{"no_final_line_end", textOf(sampleValues()).substr(0, textOf(sampleValues()).size() - 2)},
+        TextCase{"blank_then_no_final_line_end",
+                 textOf(sampleValues()).substr(0, textOf(sampleValues()).size() - 2) + "\t "},
         TextCase{"content_after_the_last_value", textOf(sampleValues()) + "\r\n12\r\nnot a save, x"}),
     caseName);
 
@@ -166,24 +171,29 @@ std::vector<std::string> withEmptyLineAt(std::size_t at) {
     return values;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, UnreadableSaveTest,
-                         testing::Values(TextCase{"only_102_values", textOf(withoutLast())},
-                                         TextCase{"word", "abc"}, TextCase{"line_end_only", "\r\n"},
-                                         TextCase{"letter_in_first_line", textOf(sampleWith(2, "x"))},
-                                         TextCase{"above_32_bits", textOf(sampleWith(0, "2147483648"))},
-                                         TextCase{"below_32_bits", textOf(sampleWith(60, "-2147483649"))},
-                                         TextCase{"empty_line_in_the_middle", textOf(withEmptyLineAt(50))},
-                                         TextCase{"blank_after_a_value", textOf(sampleWith(10, "4 "))},
-                                         TextCase{"plus_sign", textOf(sampleWith(10, "+4"))},
-                                         TextCase{"decimal_point", textOf(sampleWith(1, "1000.5"))},
-                                         TextCase{"bare_minus", textOf(sampleWith(20, "-"))},
-                                         TextCase{"lone_cr_between_values", textOf(sampleValues(), "\r")},
-                                         TextCase{"last_value_followed_by_garbage",
-                                                  textOf(sampleWith(102, "5x"))}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnreadableSaveTest,
+    testing::Values(TextCase{"only_102_values", textOf(withoutLast())}, TextCase{"word", "abc"},
+                    TextCase{"line_end_only", "\r\n"},
+                    TextCase{"letter_in_first_line", textOf(sampleWith(2, "x"))},
+                    TextCase{"above_32_bits", textOf(sampleWith(0, "2147483648"))},
+                    TextCase{"below_32_bits", textOf(sampleWith(60, "-2147483649"))},
+                    TextCase{"empty_line_in_the_middle", textOf(withEmptyLineAt(50))},
+                    TextCase{"blank_before_a_comma", textOf(sampleWith(0, "1500 "))},
+                    TextCase{"blank_inside_a_value", textOf(sampleWith(10, "4 4"))},
+                    TextCase{"byte_order_mark_later", textOf(sampleWith(10,
+                                                                        "\xEF\xBB\xBF"
+                                                                        "4"))},
+                    TextCase{"two_byte_order_marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + textOf(sampleValues())},
+                    TextCase{"plus_sign", textOf(sampleWith(10, "+4"))},
+                    TextCase{"decimal_point", textOf(sampleWith(1, "1000.5"))},
+                    TextCase{"bare_minus", textOf(sampleWith(20, "-"))},
+                    TextCase{"lone_cr_between_values", textOf(sampleValues(), "\r")},
+                    TextCase{"last_value_followed_by_garbage", textOf(sampleWith(102, "5x"))}),
+    caseName);
 
 TEST(ParseSaveTest, AtMostOneByteIsNoSave) {
-    for (const char* text : {"", "7", "\n"}) {
+    for (const char* text : {"", "7", "\n", "\xEF\xBB\xBF", "\xEF\xBB\xBF\n"}) {
         EXPECT_EQ(parseSave(text), (SaveReadResult{SaveReadStatus::NoSave, {}})) << '"' << text << '"';
     }
 }

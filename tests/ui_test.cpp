@@ -1,21 +1,30 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "board_fixture.h"
 #include "fake_pacing_clock.h"
 #include "memory_save_slot.h"
 #include "platform/qt_platform_services.h"
+#include "platform/session_end.h"
+#include "platform/single_instance.h"
 #include "temp_folder.h"
 #include "ui/board_view.h"
 #include "ui/credits_window.h"
@@ -37,6 +46,9 @@ class ScriptedPlatform : public QtPlatformServices {
   public:
     ScriptedPlatform() : QtPlatformServices(instantClock()) {}
     bool askOkCancel(const PlayerText& text, const std::string&) override {
+        if (onAsk) {
+            onAsk();
+        }
         asked.push_back(text.source.text);
         const bool answer = answers.empty() || answers.front();
         if (!answers.empty()) {
@@ -45,12 +57,21 @@ class ScriptedPlatform : public QtPlatformServices {
         return answer;
     }
     void tellOk(const PlayerText& text, const std::string&) override { told.push_back(text.source.text); }
-    void pauseMs(int) override {}
+    void pauseMs(int) override {
+        if (onPause) {
+            onPause();
+        }
+    }
     void playPop(const std::string&) override {}
+    double randomUnit() override { return sameColourDeals ? 0.1 : QtPlatformServices::randomUnit(); }
 
     std::deque<bool> answers;
     std::vector<std::string> asked;
     std::vector<std::string> told;
+    std::function<void()> onPause;
+    std::function<void()> onAsk;
+    /// Every cell of a deal in colour 1, so that one click clears the whole board.
+    bool sameColourDeals = false;
 };
 
 /// Counts the paint events a widget receives, running `onPaint` at each.
@@ -182,6 +203,42 @@ TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetwee
     EXPECT_EQ(shown.back().second, game.board()[0].visible) << "the last step is on screen";
 }
 
+TEST(PauseTest, ServesTheWindowSystemForTheWholePause) {
+    QtPlatformServices platform;
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    const auto start = std::chrono::steady_clock::now();
+    platform.pauseMs(30);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_TRUE(served);
+}
+
+TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
+    game.board() = boardFrom(withBottomRows("..........", "11234....."));
+    click(window.btResume());
+    platform.sameColourDeals = true;
+    platform.answers = {true};
+    bool sent = false;
+    bool held = true;
+    platform.onPause = [&] {
+        if (!sent) {
+            sent = true;
+            click(window.Pgame(), {2 * 33 + 10, 9 * 33 + 10});  // a cell not counted yet
+            window.close();
+        }
+        held = held && platform.asked.empty();
+    };
+    std::int32_t scoreWhenAsked = 0;
+    platform.onAsk = [&] { scoreWhenAsked = game.state().score; };
+
+    click(window.Pgame(), {10, 9 * 33 + 10});  // the pair of 1s: the stage is won with three cells left
+
+    EXPECT_TRUE(held) << "nothing was asked while a handler ran";
+    EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
+    EXPECT_GE(scoreWhenAsked, 1840 + 50000) << "the held click cleared the next stage's board first";
+    EXPECT_FALSE(window.Pgame()->isVisible()) << "then the close took the game back to the menu";
+}
+
 TEST_F(UiTest, ClickingAPairClearsIt) {
     click(window.btNewGame());
     game.board() = boardFrom({"..........", "..........", "..........", "..........", "..........",
@@ -281,6 +338,91 @@ TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.Pgame()->isVisible());
     EXPECT_TRUE(window.btResume()->isVisible());
+}
+
+TEST(SessionEndTest, EachEndingSignalFinishesAndEndsTheProgram) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(number);
+        int saves = 0;
+        int finishes = 0;
+        std::vector<int> ends;
+        const SessionEnd watcher([&] { ++saves; }, [&] { ++finishes; },
+                                 [&](int status) { ends.push_back(status); });
+        ASSERT_EQ(::raise(number), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 10000));
+        EXPECT_EQ(finishes, 1);
+        EXPECT_EQ(ends, std::vector<int>{0});
+        EXPECT_EQ(saves, 0);
+    }
+}
+
+TEST(SessionEndTest, AQuitFromTheDesktopWhileTheWindowIsOpenFinishesWithoutClosingIt) {
+    QWidget window;
+    window.show();
+    int finishes = 0;
+    std::vector<int> ends;
+    const SessionEnd watcher([] {}, [&] { ++finishes; }, [&](int status) { ends.push_back(status); });
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(ends, std::vector<int>{0});
+    EXPECT_TRUE(window.isVisible()) << "no close request reached the window, so no question was asked";
+}
+
+class SingleInstanceTest : public testing::Test {
+  protected:
+    TempFolder temp;
+    const std::string save = temp / "program/save.dat";
+};
+
+TEST_F(SingleInstanceTest, OneCopyPerSave) {
+    SingleInstance first(save);
+    EXPECT_TRUE(first.first());
+    const SingleInstance second(save);
+    EXPECT_FALSE(second.first());
+    const SingleInstance elsewhere(temp / "other/save.dat");
+    EXPECT_TRUE(elsewhere.first()) << "a copy with a save of its own";
+    first.release();
+    EXPECT_TRUE(SingleInstance(save).first()) << "once the first let go";
+}
+
+TEST_F(SingleInstanceTest, ALaterCopyBringsTheFirstToTheFront) {
+    SingleInstance first(save);
+    int shown = 0;
+    first.onShowRequest([&] { ++shown; });
+    const SingleInstance later(save);
+    ASSERT_FALSE(later.first());
+    // The later copy waits for the answer while the first copy's event loop runs here.
+    std::future<bool> asked =
+        std::async(std::launch::async, [&] { return later.askFirstToShow(std::chrono::seconds(10)); });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 15000));
+    EXPECT_TRUE(asked.get());
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SingleInstanceTest, ALockLeftByACopyThatIsGoneIsTakenOver) {
+    std::filesystem::create_directories(temp / "program");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(QString::fromStdString(save + ".lock"));
+        std::_Exit(lock.tryLock(0) ? 0 : 1);  // gone without letting go, as when killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(std::filesystem::exists(save + ".lock"));
+    EXPECT_TRUE(SingleInstance(save).first());
+}
+
+TEST_F(SingleInstanceTest, AFirstCopyThatDoesNotAnswerIsReported) {
+    std::filesystem::create_directories(temp / "program");
+    QLockFile held(QString::fromStdString(save + ".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    const SingleInstance later(save);
+    ASSERT_FALSE(later.first());
+    EXPECT_FALSE(later.askFirstToShow(std::chrono::milliseconds(100)));
+    EXPECT_EQ(later.handOverToFirst(), EXIT_FAILURE);
 }
 
 /// The real services run from a program folder of the test's choosing.

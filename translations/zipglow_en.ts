@@ -27,6 +27,28 @@
 
 Choose OK to quit without saving, or Cancel to go back to the game.</translation>
     </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>The game could not be saved as you play:
+%1
+%2
+
+You can play on; it will try to save again later.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>The saved game could not be read. It has been kept at:
+%1
+
+A new game begins.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>

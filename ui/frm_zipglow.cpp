@@ -1,6 +1,7 @@
 #include "frm_zipglow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -170,12 +171,18 @@ void FrmZipGlow::nameControls() {
 
 FrmZipGlow::~FrmZipGlow() = default;
 
-template <typename Handler>
-void FrmZipGlow::handle(Handler handler) {
+void FrmZipGlow::handle(const std::function<void()>& handler) {
+    if (busy_) {
+        held_.push_back([this, handler] { handle(handler); });
+        return;
+    }
+    busy_ = true;
     handler();
     focus_.settle();
     syncFromModel();
     followFocus();
+    busy_ = false;
+    deliverHeld();
 }
 
 PictureButton* FrmZipGlow::menuButton(MenuButton button) const {
@@ -224,6 +231,20 @@ void FrmZipGlow::showEvent(QShowEvent* event) {
     followFocus();
 }
 
+void FrmZipGlow::deliverHeld() {
+    // Only the outermost delivery loops, so that a long line of held events does not nest.
+    if (delivering_) {
+        return;
+    }
+    delivering_ = true;
+    while (!held_.empty()) {
+        const std::function<void()> next = std::move(held_.front());
+        held_.pop_front();
+        next();
+    }
+    delivering_ = false;
+}
+
 void FrmZipGlow::syncFromModel() {
     const Screen& screen = game_.screen();
     imgMenu_->setVisible(screen.imgMenu);
@@ -269,16 +290,33 @@ void FrmZipGlow::showCredits(bool shown) {
     }
 }
 
-void FrmZipGlow::closeEvent(QCloseEvent* event) {
-    const bool quit = game_.requestClose();
-    focus_.settle();
-    syncFromModel();
-    followFocus();
-    if (quit) {
-        event->accept();
-    } else {
-        event->ignore();
+void FrmZipGlow::bringToFront() {
+    if (isVisible()) {
+        if (isMinimized()) {
+            showNormal();
+        }
+        raise();
+        activateWindow();
+        // A desktop that keeps the focus from a program the player is not using marks the window as
+        // wanting attention instead.
+        QApplication::alert(this);
     }
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
+}
+
+void FrmZipGlow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (busy_) {
+        // Asked again once the running handler has returned, in its place among the held events.
+        held_.push_back([this] { close(); });
+        return;
+    }
+    bool quit = false;
+    handle([this, &quit] { quit = game_.requestClose(); });
+    event->setAccepted(quit);
 }
 
 }  // namespace zipglow

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "keyboard_focus.h"
@@ -16,7 +18,8 @@ class PictureButton;
 class ScorePanelView;
 
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
-/// Each click and key goes to the game, and the window shows the result once the handler has returned.
+/// Each click and key goes to the game, and the window shows the result once the handler has returned; one
+/// handler runs at a time.
 class FrmZipGlow : public QWidget {
     Q_OBJECT
 
@@ -29,6 +32,9 @@ class FrmZipGlow : public QWidget {
     void syncFromModel();
 
     const KeyboardFocus& keyboardFocus() const { return focus_; }
+    /// Brings the window, and a message box open over it, to the front, as when the player starts the
+    /// game again while it runs.
+    void bringToFront();
 
     BoardView* Pgame() const { return Pgame_; }
     CreditsWindow* FHelp() const { return FHelp_.get(); }
@@ -43,9 +49,11 @@ class FrmZipGlow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    /// Runs one handler of the game, then shows what it left behind.
-    template <typename Handler>
-    void handle(Handler handler);
+    /// Runs one handler of the game, then shows what it left behind. The window keeps answering the window
+    /// system while a handler runs, so an event may arrive in the middle of one: its handler is held and
+    /// runs, in order, once the running one has returned.
+    void handle(const std::function<void()>& handler);
+    void deliverHeld();
     /// Gives Qt's keyboard focus to the control that has the game's, so that assistive technology
     /// follows it, and tells it about the focused cell.
     void followFocus();
@@ -68,6 +76,9 @@ class FrmZipGlow : public QWidget {
     ScorePanelView* pGame2_ = nullptr;
     // A window of its own, so no parent widget deletes it.
     std::unique_ptr<CreditsWindow> FHelp_;
+    bool busy_ = false;
+    bool delivering_ = false;
+    std::deque<std::function<void()>> held_;
 };
 
 }  // namespace zipglow

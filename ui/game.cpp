@@ -8,15 +8,20 @@
 namespace zipglow {
 namespace {
 
+constexpr const char* kPopSoundFile = "pop.wav";
+
 constexpr const char* kDialogTitle = "Zipglow";
-// The texts of the message boxes, shown in the player's language; the save-failure message gets the
-// save's path as %1 and the reason as %2.
+// The texts of the message boxes, shown in the player's language; %1 is the save's path and %2 the reason
+// where a message has them.
 constexpr SourceText kBackToMenuQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "返回菜单？游戏将被保存");
 constexpr SourceText kQuitQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "确定退出？");
 constexpr SourceText kFarewell = ZIPGLOW_TRANSLATE_NOOP("Game", "感谢使用！by Mossfen");
 constexpr SourceText kSaveFailedQuestion =
     ZIPGLOW_TRANSLATE_NOOP("Game", "无法保存游戏：\n%1\n%2\n\n按“确定”不保存直接退出，按“取消”回到游戏。");
-constexpr const char* kPopSoundFile = "pop.wav";
+constexpr SourceText kAutosaveFailedNotice =
+    ZIPGLOW_TRANSLATE_NOOP("Game", "无法自动保存游戏：\n%1\n%2\n\n可以继续游戏，之后会再次尝试保存。");
+constexpr SourceText kUnreadableSaveNotice =
+    ZIPGLOW_TRANSLATE_NOOP("Game", "存档无法读取，已保留在：\n%1\n\n将开始新游戏。");
 
 constexpr int kCountStepMs = 200;
 constexpr Rgb kWhite = rgb(255, 255, 255);
@@ -31,19 +36,23 @@ Game::Game(PlatformServices& platform, SaveSlot& store)
 void Game::startUp() {
     state_.popSound = platform_.dataFilePath(kPopSoundFile);
     board_.createCells();
-    loadGame();
+    const SaveReadStatus loaded = loadGame();
     if (state_.stage < 2) {
         state_.stage = 1;
     }
     state_.stageTarget = getTargetScore(state_.stage);
     initMenu();
+    // Otherwise the high score would simply be gone, without a word.
+    if (loaded == SaveReadStatus::Unreadable) {
+        platform_.tellOk({kUnreadableSaveNotice, {store_.unreadablePath()}}, kDialogTitle);
+    }
 }
 
-void Game::loadGame() {
+SaveReadStatus Game::loadGame() {
     const SaveReadResult saved = store_.load();
     if (saved.status == SaveReadStatus::Read) {
         applySave(saved.game, state_, board_);
-        return;
+        return saved.status;
     }
     // Nothing to read (an unreadable save has been kept aside): deal while the stage is still what it
     // was, then start the player afresh.
@@ -51,16 +60,38 @@ void Game::loadGame() {
     state_.highScore = 0;
     state_.stage = 1;
     state_.score = 0;
+    return saved.status;
 }
 
 bool Game::saveGame() {
     const std::optional<std::string> failure = store_.write(saveText(state_, board_));
+    autosaveFailureTold_ = failure.has_value();
     if (!failure) {
         return true;
     }
     // Never lose the game in silence: say where and why, and let the player stay (the close is
     // cancelled) or leave without saving.
     return platform_.askOkCancel({kSaveFailedQuestion, {store_.writePath(), *failure}}, kDialogTitle);
+}
+
+void Game::saveSettled() {
+    store_.autosave(saveText(state_, board_));
+    if (!store_.autosaveFailure()) {
+        autosaveFailureTold_ = false;
+    }
+}
+
+void Game::tellAutosaveFailure() {
+    const std::optional<std::string> failure = store_.autosaveFailure();
+    if (!failure) {
+        autosaveFailureTold_ = false;
+        return;
+    }
+    // Told between screens rather than in the middle of play, and once until saving works again.
+    if (!autosaveFailureTold_) {
+        autosaveFailureTold_ = true;
+        platform_.tellOk({kAutosaveFailedNotice, {store_.writePath(), *failure}}, kDialogTitle);
+    }
 }
 
 void Game::initMenu() {
@@ -101,6 +132,8 @@ void Game::clickNewGame() {
     state_.stageTarget = getTargetScore(1);
     initGame();
     rules_.newGame();
+    saveSettled();
+    tellAutosaveFailure();
 }
 
 void Game::clickResume() {
@@ -108,6 +141,7 @@ void Game::clickResume() {
     // initGame's refresh has already raised the indicator again, with its one beep; this second refresh
     // finds nothing left to change, so Continue never beeps twice.
     refreshScore(state_, panel_, platform_);
+    tellAutosaveFailure();
 }
 
 void Game::clickCredits() {
@@ -128,6 +162,10 @@ void Game::clickCell(int index) {
     rules_.dropBlock();
     if (rules_.isStageOver()) {
         endStage();
+    }
+    saveSettled();
+    if (!screen_.Pgame) {  // the stage was lost: back at the menu
+        tellAutosaveFailure();
     }
 }
 
@@ -184,6 +222,8 @@ bool Game::requestClose() {
     if (screen_.Pgame) {
         if (platform_.askOkCancel({kBackToMenuQuestion}, kDialogTitle)) {
             initMenu();
+            saveSettled();
+            tellAutosaveFailure();
         }
         return false;
     }

@@ -4,6 +4,7 @@
 #include "board/game_state.h"
 #include "board/rules.h"
 #include "board/score_panel.h"
+#include "save/save_format.h"
 #include "screen.h"
 
 namespace zipglow {
@@ -15,7 +16,8 @@ class SaveSlot;
 /// up, and every handler of the window's events. It knows no widget; the window paints from it.
 class Game {
   public:
-    /// The game reads its save from `store` at start-up and writes it there at a confirmed quit.
+    /// The game reads its save from `store` at start-up, saves it there whenever the board has settled
+    /// after a change, and writes it at a confirmed quit.
     Game(PlatformServices& platform, SaveSlot& store);
 
     const Board& board() const { return board_; }
@@ -27,11 +29,13 @@ class Game {
     GameState& state() { return state_; }
 
     /// The window's load: finds the pop sound, creates the cells, restores the saved game (or deals a
-    /// fresh board when there is none to read) and shows the menu.
+    /// fresh board when there is none to read) and shows the menu. A save that could not be read is told
+    /// to the player here, before the menu.
     void startUp();
 
     /// A click on a visible cell: clears its group, lets the board settle, and ends the stage when no
-    /// move is left. Runs to the end, animations and pauses included, before returning.
+    /// move is left. Runs to the end, animations and pauses included, before returning. The game is
+    /// saved once everything has settled, the next stage's board included.
     void clickCell(int index);
     void clickNewGame();
     void clickResume();
@@ -41,8 +45,8 @@ class Game {
     /// How many cells a click on `index` would clear now: 0 for a hidden cell or one that is alone.
     int cellsClearedBy(int index) const;
 
-    /// A close request for the main window: from the game screen, back to the menu; from the menu, after a
-    /// confirmation and a farewell, the game is saved. True when the program should end now.
+    /// A close request for the main window: from the game screen, back to the menu (and saved); from the
+    /// menu, after a confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();
 
   private:
@@ -50,10 +54,12 @@ class Game {
     void initGame();
     void gameOver();
     void nextStage();
-    /// Restores the saved game, or deals a fresh board when there is none to read.
-    void loadGame();
+    /// Restores the saved game, or deals a fresh board when there is none to read; says which it was.
+    SaveReadStatus loadGame();
     /// Writes the save. When that fails the player is told where and why; true when the program may end.
     bool saveGame();
+    void saveSettled();
+    void tellAutosaveFailure();
     void endStage();
     void flashScore(Rgb colour, int times, int milliseconds);
 
@@ -64,6 +70,9 @@ class Game {
     ScorePanel panel_;
     Screen screen_;
     Rules rules_;
+    /// Whether the player already knows that saving as play goes on fails; a save that works again ends
+    /// that, so a later failure is told anew.
+    bool autosaveFailureTold_ = false;
 };
 
 }  // namespace zipglow

@@ -5,6 +5,9 @@
 #include "platform/application_start.h"
 #include "platform/player_language.h"
 #include "platform/qt_platform_services.h"
+#include "platform/session_end.h"
+#include "platform/single_instance.h"
+#include "save/autosaver.h"
 #include "save/save_store.h"
 
 int main(int argc, char* argv[]) {
@@ -13,9 +16,20 @@ int main(int argc, char* argv[]) {
 
     zipglow::QtPlatformServices platform;
     auto store = zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder());
-    zipglow::Game game(platform, store);
+    zipglow::SingleInstance instance(store.writePath());
+    if (!instance.first()) {
+        return instance.handOverToFirst();
+    }
+    zipglow::Autosaver saves(store);
+    zipglow::Game game(platform, saves);
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
+    instance.onShowRequest([&window] { window.bringToFront(); });
+    const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
+                                         [&saves, &instance] {
+                                             saves.finish();
+                                             instance.release();
+                                         });
 
     // The first board is dealt before the window appears.
     game.startUp();

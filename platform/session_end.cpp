@@ -1,0 +1,117 @@
+#include "session_end.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QWindow>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+namespace zipglow {
+namespace {
+
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
+
+// The signal handler touches nothing but the pipe's writing end; the exit hook, which takes no argument,
+// finds the watcher here. There is one watcher at a time.
+volatile sig_atomic_t signalPipe = -1;
+SessionEnd* watcher = nullptr;
+
+void onSignal(int number) {
+    const int savedErrno = errno;
+    const char byte = static_cast<char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe, &byte, 1);
+    errno = savedErrno;
+}
+
+bool anyWindowShown() {
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> finish, std::function<void(int)> end)
+    : save_(std::move(save)), finish_(std::move(finish)), end_(std::move(end)) {
+    static_assert(std::tuple_size_v<decltype(previous_)> == kEndingSignals.size());
+    watcher = this;
+    if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
+        signalPipe = pipe_[1];
+        notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::signalled);
+        struct sigaction action = {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t at = 0; at < previous_.size(); ++at) {
+            ::sigaction(kEndingSignals[at], &action, &previous_[at]);
+        }
+    }
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        app->installEventFilter(this);
+        connect(app, &QGuiApplication::commitDataRequest, this, &SessionEnd::commitData);
+        connect(app, &QGuiApplication::saveStateRequest, this, &SessionEnd::commitData);
+    }
+    // Qt ends the program with exit() when the display connection breaks; that still runs this hook.
+    static const bool hooked = std::atexit(atExit) == 0;
+    (void)hooked;
+}
+
+SessionEnd::~SessionEnd() {
+    if (pipe_[0] >= 0) {
+        for (std::size_t at = 0; at < previous_.size(); ++at) {
+            ::sigaction(kEndingSignals[at], &previous_[at], nullptr);
+        }
+        signalPipe = -1;
+        ::close(pipe_[0]);
+        ::close(pipe_[1]);
+    }
+    watcher = nullptr;
+}
+
+void SessionEnd::endNow() {
+    finish_();
+    // Straight out: the game may be in the middle of an animation or a message box, and nothing that
+    // is still to come in this process matters once the game is saved.
+    end_(EXIT_SUCCESS);
+}
+
+void SessionEnd::signalled() {
+    char bytes[16];
+    while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
+    }
+    endNow();
+}
+
+void SessionEnd::commitData(QSessionManager&) {
+    // The logout may still be cancelled, or this may only be a checkpoint of the session: the game goes
+    // on, and the session ends it later by a signal or by quitting the application.
+    save_();
+}
+
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
+    // A quit that would close an open window comes from the desktop (the session manager's "die"):
+    // the game's own quit closes its window first and asks nothing more.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit && anyWindowShown()) {
+        endNow();
+        return true;
+    }
+    return false;
+}
+
+void SessionEnd::atExit() {
+    if (watcher) {
+        watcher->finish_();
+    }
+}
+
+}  // namespace zipglow

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zipglow {
+
+/// Waits `milliseconds` on the event thread while answering whatever the window system sends (pings,
+/// exposes, requests from the session or from another copy of the game). Clicks, keys and close requests
+/// are held back and reach the window, in order, once the event loop runs in full again. Off the event
+/// thread, or before there is an application, it simply sleeps.
+void waitServingWindowSystem(int milliseconds);
+
+}  // namespace zipglow
