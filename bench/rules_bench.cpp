@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules engine on its own, with a platform that draws nothing: what the game costs before a single
 // pixel is painted. Run by hand: rules_bench [--benchmark_filter=...]
 

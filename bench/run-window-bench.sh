@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures the game's window on the offscreen platform, on X11 (Xvfb) and on Wayland (weston, headless), at
 # scale 1 and 2, and the real program's start-up, memory and idle CPU under Xvfb beside a bare Qt window. A
 # sound server of its own (PulseAudio with a null sink) stands in for the desktop's, so that the figures

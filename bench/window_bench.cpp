@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window of the game, wired as the program wires it, measured from inside on whatever
 // platform QT_QPA_PLATFORM names (and at whatever QT_SCALE_FACTOR says). Prints one line of figures:
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program under X11 and reports, from just before exec, when its first top-level window was
 // mapped and when it was first drawn into (the X server's damage report). The program is left running;
 // its pid is printed so that the caller can look at it and end it.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs as root inside a new minimal Debian 12 (see scripts/check-package.sh --fresh-debian): installs the package
 # with only what it declares, checks its files and libraries, starts the game headless, then plays the part of
 # a player under Xvfb with a window manager: close the window, answer both boxes with Return, find the save.

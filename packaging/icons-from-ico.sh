@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes packaging/icons/<size>.png, one PNG for every image that assets/icon.ico carries, for the hicolor icon
 # theme. Run by hand after assets/icon.ico changes and commit the result; scripts/check-package.sh fails while the
 # PNGs and the .ico differ. Needs ImageMagick (package imagemagick). Two runs write byte-identical files.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the game as a desktop program (cmake --install) and builds a Debian package of it (cpack).
 # Included from the top-level CMakeLists.txt after every target is defined.
 #

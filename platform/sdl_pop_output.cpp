@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sdl_pop_output.h"
 
 #include <SDL.h>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks a built zipglow .deb: the desktop entry and the AppStream metainfo validate, lintian finds no error
 # and no warning, the icons are the images of assets/icon.ico, the versions in the package, the metainfo and
 # the changelog agree, and the changelog is signed by the package's maintainer. With --fresh-debian it also

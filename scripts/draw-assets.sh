@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the game's pictures and its pop sound again, into assets/. Run by hand after changing the drawing
 # code in assets/generator/; the game's own build only picks up the files this writes.
 # Needs qt6-base-dev, cmake, g++ and fonts-noto-cjk. Two runs write byte-identical files.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the save reader's fuzzer with clang and runs it for SECONDS (default 60): first over the
 # committed seeds, then on new inputs. Exits non-zero when an input crashes, hangs, leaks or trips a
 # sanitizer; the input is left in the build folder as crash-*, timeout-* or leak-*.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's packages, whatever the game needs to build, run and test and is not yet here.
 # Usage: scripts/install-deps.sh [run|test|bench]
 #   run: build and play; test: also what the tests need; bench: also what bench/run-window-bench.sh needs

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package zipglow_<version>_<arch>.deb from a clean Release build and writes it to the
 # current folder (or to the folder given as the first argument).
 # Usage: scripts/package.sh [output folder]     Build folder: $ZIPGLOW_PACKAGE_BUILD, default build/package.

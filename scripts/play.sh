@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the game in Release and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, checks that every file states its licence (reuse lint), then builds and runs
 # every test twice: a normal build, and one with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

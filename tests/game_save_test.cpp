@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and shutdown over the save on disk: what a quit leaves there is what the next start shows.
 
 #include "ui/game.h"

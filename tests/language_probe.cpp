@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the code of the language the game speaks on this desktop ("zh", "en"), picked exactly as the
 // game picks it at start-up, from the locale variables in its environment.
 

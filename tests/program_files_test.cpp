@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the running program and the player's data are, and which sound module may be loaded: paths as
 // bytes, and code only from files no one but the player or root could have put there.
 

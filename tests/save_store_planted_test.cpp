@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save store in folders where something was put in its way: symlinks, FIFOs and folders at the names
 // it uses, folders other users can write to, symlinks of the player's and of others, folder names that
 // are not UTF-8. Each case runs as root and as a normal user where this test may switch users (CI runs as

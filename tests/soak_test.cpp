@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stage after stage of random play through the whole play flow. After every move the board must have
 // settled, the score must add up, and a save taken at that moment must give the same game back.
 // ZIPGLOW_SOAK_STAGES sets how many stages are played (400 by default, for CI).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a text the player reads lacks a finished translation in a .ts file, a text that lupdate has
 # not brought into the file yet included. lupdate refreshes copies of the .ts files from the sources; the
 # files themselves are left as they are.

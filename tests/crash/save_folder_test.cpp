@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving at a quit into a folder that cannot take the save: a full file system, and a program folder that
 // is really read-only. The file systems are mounted in a mount namespace of this test process alone, so
 // they vanish with it however it ends; without the privileges for that, the tests skip (the /dev/full and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game killed while it saves: whatever the moment, save.dat holds the whole old save or the whole new
 // one. A child process saves and is killed at a random moment of the write; ZIPGLOW_KILL_TRIALS sets how
 // many times (200 by default, for CI).

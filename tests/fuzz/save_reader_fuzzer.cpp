@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes in save.dat: reading them must never crash or hang, and must end either in a game the board
 // can show or in the no-save / unreadable path that deals a fresh board.
 

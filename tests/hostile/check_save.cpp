@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a save file as the game does at start-up and says whether it holds a game.
 // Usage: check_save FILE   prints "highScore score stage" and exits 0 for a game, otherwise exits 1.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks an X11 window to close, as a window manager does when its close button is clicked: a
 // WM_DELETE_WINDOW message sent straight to the window, so that no window manager is needed.
 // Usage: close_request WINDOW_ID

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program in an X server of its own (Xvfb), played roughly with xdotool: bursts of clicks and
 # close requests while a board is dealt and while a stage-end count runs, a pop sound that is missing or
 # not a sound, and no display at all. Each time the program must stay alive, and after a confirmed quit

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under Xvfb and openbox, ended the ways a session ends it: SIGTERM, SIGKILL once the board
 # has settled, its X server killed, and a second start while it runs. Each time the next start must show,
 # behind Continue, the board the player saw last. Also a stage end with 98 cells left while openbox pings

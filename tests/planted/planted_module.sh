@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program in a folder beside copies of a stand-in module under the stem names a loader could
 # expand (zipglow_sound, haswell/zipglow_sound.so, ...) and under its one real name, with a qt.conf that
 # would send Qt to other plugins and a plugin folder of Qt's kind. Only the real name may be loaded, Qt

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the sound module that plays nothing: when loaded it appends the path it was loaded from
 // to the file named by ZIPGLOW_LOADED_LOG, so a test can tell which of several planted copies ran.
 

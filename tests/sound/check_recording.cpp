@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks a recording of play_pops: every event it printed is heard as one onset, near its time, no other
 // onset is heard, nothing clips, no burst is louder than the pop, and every single pop keeps the pop's own
 // level. Times are taken from the onset heard for the event before, so that a late moment of a busy machine

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays pops through the game's own platform services as the game makes them: single pops far apart,
 // bursts as a clear makes them, a pop after a long silence, and end-of-stage counts of one pop every
 // 200 ms. Prints one line per event that must be heard as one onset,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's real playback against a real sound server: starts a private PulseAudio server with a null sink,
 # records the sink's monitor while play_pops plays a script of single pops, clears, a pause and end-of-stage
 # counts, and has check_recording find every pop in the recording and nothing clipped. The server must have

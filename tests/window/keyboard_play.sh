@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program in an X server of its own (Xvfb), played twice from the same saved game: once from the
 # keyboard alone, its keys typed at once so that they arrive while a group is still clearing, and once
 # with the mouse clicks those keys stand for, one at a time. Both games go back to the menu and quit; the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture and the pop sound of the game into the folder named on the command line.
 // Run through scripts/draw-assets.sh; the output is the same bytes on every run.
 
