@@ -4,24 +4,40 @@
 
 #include "picture_button.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace zipglow {
 
 PictureButton::PictureButton(const QString& picturePath, QWidget* parent)
-    : QWidget(parent), picture_(picturePath) {
+    : QWidget(parent), picturePath_(picturePath) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (picture_.isNull()) {
+    const QPixmap& picture = pictureForBox();
+    if (picture.isNull()) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    painter.drawPixmap(rect(), picture_);
+    painter.drawPixmap(rect(), picture);
+}
+
+const QPixmap& PictureButton::pictureForBox() {
+    const QSize wanted = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (picture_.size() != wanted || picture_.devicePixelRatio() != devicePixelRatioF()) {
+        // Stretched once and kept at the size it is drawn: the menu picture is larger than its box at
+        // scale 1, and its full-size copy would stay in memory for nothing.
+        const QImage original(picturePath_);
+        picture_ = original.isNull() || wanted.isEmpty()
+                       ? QPixmap()
+                       : QPixmap::fromImage(
+                             original.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        picture_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    return picture_;
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {

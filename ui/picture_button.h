@@ -9,7 +9,8 @@
 
 namespace zipglow {
 
-/// A picture stretched to fill its box; emits `clicked` for a left click released inside it.
+/// A picture stretched to fill its box; emits `clicked` for a left click released inside it. Only the
+/// stretched picture is kept, never the file's larger original.
 class PictureButton : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,10 @@ class PictureButton : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    /// The picture at the box's size in device pixels, decoded from the file when that size changes.
+    const QPixmap& pictureForBox();
+
+    QString picturePath_;
     QPixmap picture_;
     bool pressed_ = false;
 };
