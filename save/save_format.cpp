@@ -65,12 +65,14 @@ std::string saveText(const GameState& game, const Board& board) {
 }
 
 SaveReadResult parseSave(std::string_view text) {
+    // Only a file of at most one byte is no save; one with a byte-order mark and little else is a file
+    // that holds no readable save.
+    if (text.size() <= 1) {
+        return {SaveReadStatus::NoSave, {}};
+    }
     // An editor may put a byte-order mark before the first value when it writes the file as UTF-8.
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
-    }
-    if (text.size() <= 1) {
-        return {SaveReadStatus::NoSave, {}};
     }
     std::array<std::int32_t, kValueCount> values{};
     std::size_t at = 0;

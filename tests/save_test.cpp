@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                                         "\xEF\xBB\xBF"
                                                                         "4"))},
                     TextCase{"two_byte_order_marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + textOf(sampleValues())},
+                    TextCase{"byte_order_mark_only", "\xEF\xBB\xBF"},
+                    TextCase{"byte_order_mark_and_line_end", "\xEF\xBB\xBF\n"},
                     TextCase{"plus_sign", textOf(sampleWith(10, "+4"))},
                     TextCase{"decimal_point", textOf(sampleWith(1, "1000.5"))},
                     TextCase{"bare_minus", textOf(sampleWith(20, "-"))},
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 TEST(ParseSaveTest, AtMostOneByteIsNoSave) {
-    for (const char* text : {"", "7", "\n", "\xEF\xBB\xBF", "\xEF\xBB\xBF\n"}) {
+    for (const char* text : {"", "7", "\n"}) {
         EXPECT_EQ(parseSave(text), (SaveReadResult{SaveReadStatus::NoSave, {}})) << '"' << text << '"';
     }
 }
