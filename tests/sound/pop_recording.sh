@@ -18,18 +18,10 @@ for tool in pulseaudio pactl parecord sox; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (scripts/install-deps.sh test)"; exit 1; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-sound.XXXXXX")
 server=
 recorder=
-cleanup() {
-    local pid
-    for pid in $recorder $server; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
+start_scratch zipglow-sound recorder server
 
 # Nothing of the person running the tests is used: a home, a runtime folder and a server of our own. The
 # server runs as whoever runs the tests, root included (as in CI), which it allows with a warning.

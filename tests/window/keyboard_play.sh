@@ -12,18 +12,10 @@
 set -euo pipefail
 zipglow=$1 pop_wav=$2 close_request=$3 check_save=$4
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-keys.XXXXXX")
 xvfb=
 game=
-cleanup() {
-    local pid
-    for pid in $game $xvfb; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
+start_scratch zipglow-keys game xvfb
 
 mkdir -m 700 "$work/home" "$work/runtime"
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_DATA_DIRS=$work/none XDG_CONFIG_HOME=$work/home/config
