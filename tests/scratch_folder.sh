@@ -22,3 +22,18 @@ end_scratch() {
     done
     rm -rf "$work"
 }
+
+# Starts an X server of the test's own on the first free display, sets $xvfb to its pid and exports DISPLAY;
+# ends the test when none comes up within 30 s.
+start_xvfb() {
+    local try
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for ((try = 0; try < 300; try++)); do
+        [[ $(<"$work/display") == *[0-9] ]] && break
+        sleep 0.1
+    done
+    [[ $(<"$work/display") == *[0-9] ]] || { cat "$work/xvfb.log"; echo "FAILED: Xvfb did not start"; exit 1; }
+    export DISPLAY=:$(<"$work/display")
+}

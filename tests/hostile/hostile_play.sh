@@ -51,15 +51,7 @@ no_display "no display" -u DISPLAY
 no_display "a display that is not there" DISPLAY=:$nowhere
 
 # --- An X server of our own, on the first free display.
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for ((try = 0; try < 300; try++)); do
-    [[ $(<"$work/display") == *[0-9] ]] && break
-    sleep 0.1
-done
-[[ $(<"$work/display") == *[0-9] ]] || { cat "$work/xvfb.log"; echo "FAILED: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(<"$work/display")
+start_xvfb
 
 # The ids of the game's visible windows: the main window, and any box it shows.
 windows() {

@@ -22,15 +22,7 @@ export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_DATA_DIRS=$work/none XD
 export XDG_RUNTIME_DIR=$work/runtime
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for ((try = 0; try < 300; try++)); do
-    [[ $(<"$work/display") == *[0-9] ]] && break
-    sleep 0.1
-done
-[[ $(<"$work/display") == *[0-9] ]] || { cat "$work/xvfb.log"; echo "FAILED: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(<"$work/display")
+start_xvfb
 
 # Rows 7 to 9 of the board, the rest empty: pairs everywhere, and a lone 3 in the bottom right corner.
 write_save() {
