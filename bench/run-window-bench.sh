@@ -132,10 +132,14 @@ for run in $(seq "$runs"); do
     DISPLAY="$x_display" xdotool mousemove --window "$window" 159 196 click 1
     sleep 3
     dealt=$(cpu_ms "$program")
+    server_dealt=$(cpu_ms "$sound_server")
+    game_rss=$(rss_mb "$program")
     sleep "$idle_seconds"
     game=$(awk -v a="$dealt" -v b="$(cpu_ms "$program")" 'BEGIN { printf "%.1f\n", b - a }')
+    game_server=$(awk -v a="$server_dealt" -v b="$(cpu_ms "$sound_server")" 'BEGIN { printf "%.1f\n", b - a }')
     deal=$(awk -v a="$before" -v b="$dealt" -v m="$menu" 'BEGIN { printf "%.1f\n", b - a - m }')
-    echo "menu_cpu_ms=$menu server_cpu_ms=$server game_cpu_ms=$game deal_cpu_ms=$deal" >>"$work/idle.txt"
+    echo "menu_cpu_ms=$menu server_cpu_ms=$server game_cpu_ms=$game game_server_cpu_ms=$game_server" \
+        "deal_cpu_ms=$deal game_rss_mb=$game_rss" >>"$work/idle.txt"
     stop_program
 done
 
@@ -194,5 +198,9 @@ printf '%-40s%12s%12s   %s\n' "sound server's CPU meanwhile (ms)" \
     "$(field server_cpu_ms <"$work/idle.txt" | median)" "" ""
 printf '%-40s%12s%12s   %s\n' "CPU over ${idle_seconds} s idle, game screen (ms)" \
     "$(field game_cpu_ms <"$work/idle.txt" | median)" "" "0"
+printf '%-40s%12s%12s   %s\n' "sound server's CPU meanwhile (ms)" \
+    "$(field game_server_cpu_ms <"$work/idle.txt" | median)" "" ""
+printf '%-40s%12s%12s   %s\n' "resident memory, game screen (MB)" "$(field game_rss_mb <"$work/idle.txt" | median)" \
+    "" "sound loaded"
 printf '%-40s%12s%12s   %s\n' "CPU for one deal, for scale (ms)" "$(field deal_cpu_ms <"$work/idle.txt" | median)" \
     "" ""

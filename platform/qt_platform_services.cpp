@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -29,7 +28,6 @@ namespace {
 constexpr std::chrono::microseconds kStepSlice{200};
 constexpr double kDefaultRefreshHz = 60;
 constexpr std::chrono::nanoseconds kDefaultFrame{16'666'667};
-constexpr std::chrono::milliseconds kSoundWarmUpDelay{250};
 
 bool showMessage(QWidget* parent, const PlayerText& text, const std::string& title,
                  QMessageBox::StandardButtons buttons) {
@@ -120,17 +118,8 @@ void QtPlatformServices::playPop(const std::string& path) {
     sound_.play(path);
 }
 
-void QtPlatformServices::prepareSound(const std::string& path) {
-    sound_.prepare(path);
-}
-
-void QtPlatformServices::prepareSoundOnceShown(const std::string& path) {
-    if (!window_) {
-        prepareSound(path);
-        return;
-    }
-    // The window is the timer's context: should it be gone first, the warm-up is dropped with it.
-    QTimer::singleShot(kSoundWarmUpDelay, window_.data(), [this, path] { prepareSound(path); });
+void QtPlatformServices::keepSoundReady(const std::string& path) {
+    sound_.keepReady(path);
 }
 
 void QtPlatformServices::pauseMs(int milliseconds) {

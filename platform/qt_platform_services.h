@@ -46,11 +46,9 @@ class QtPlatformServices : public PlatformServices {
     /// Flushes the animation, then pauses, serving the window system meanwhile but handling no input.
     void pauseMs(int milliseconds) override;
     void playPop(const std::string& path) override;
-    /// Opens the audio device and loads the pop at `path` in the background, so the first pop is not late.
-    void prepareSound(const std::string& path);
-    /// Calls prepareSound a moment after the window has gone up, so that loading the sound machinery does
-    /// not hold back the first frame; never once the window is gone.
-    void prepareSoundOnceShown(const std::string& path);
+    /// A pop of `path` may come soon (the player is at the board): the sound is loaded and the audio device
+    /// opened in the background, unless they are already, and the device kept open for a while.
+    void keepSoundReady(const std::string& path);
     void beep() override;
     /// Both flush the animation before the box opens.
     bool askOkCancel(const PlayerText& text, const std::string& title) override;

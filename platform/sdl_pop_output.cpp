@@ -19,6 +19,7 @@ namespace {
 // A pop waits at most one block to be mixed, and the sound server holds about one more: blocks of at most
 // 10 ms (5.8 ms at 44.1 kHz) bring it to the device within 20 ms of being asked for.
 constexpr int kBlockMs = 10;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint8 kChannels = 1;
 
 /// The largest power of two that is no longer than `kBlockMs` at `sampleRate`, and at least 64 samples.
@@ -52,42 +53,10 @@ struct WavFree {
 SdlPopOutput::SdlPopOutput(PopMixer& mixer) : mixer_(mixer) {}
 
 SdlPopOutput::~SdlPopOutput() {
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-    }
+    close();
     if (subsystemUp_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-}
-
-std::string SdlPopOutput::open(int sampleRate) {
-    if (!subsystemUp_) {
-        // The game handles its own signals; SDL must take none of them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ZipGlow");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "pops");
-        snd_lib_error_set_handler(quietAlsa);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            return sdlError("no audio");
-        }
-        subsystemUp_ = true;
-    }
-
-    SDL_AudioSpec wanted{};
-    wanted.freq = sampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = kChannels;
-    wanted.samples = blockSamples(sampleRate);
-    wanted.callback = mixInto;
-    wanted.userdata = &mixer_;
-    // Exactly this format: where the device differs, SDL converts after the mixer.
-    SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ == 0) {
-        return sdlError("no audio device");
-    }
-    spec_ = obtained;
-    return {};
 }
 
 std::string SdlPopOutput::load(const std::vector<unsigned char>& wavBytes, const std::string& name) {
@@ -102,15 +71,12 @@ std::string SdlPopOutput::load(const std::vector<unsigned char>& wavBytes, const
     if (fileBytes == 0) {
         return name + ": a WAV sound without samples";
     }
-    if (device_ == 0) {
-        if (std::string error = open(fileSpec.freq); !error.empty()) {
-            return error;
-        }
-    }
 
+    // Mixed as the device is opened: the file's own rate, 16 bits, one channel. Where the device differs,
+    // SDL converts after the mixer.
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, fileSpec.format, fileSpec.channels, fileSpec.freq, spec_.format,
-                          spec_.channels, spec_.freq) < 0) {
+    if (SDL_BuildAudioCVT(&convert, fileSpec.format, fileSpec.channels, fileSpec.freq, kFormat, kChannels,
+                          fileSpec.freq) < 0) {
         return sdlError(name + ": not a playable sound");
     }
     std::vector<Uint8> converted(static_cast<std::size_t>(fileBytes) *
@@ -125,11 +91,59 @@ std::string SdlPopOutput::load(const std::vector<unsigned char>& wavBytes, const
     std::vector<std::int16_t> sound(convertedBytes / sizeof(std::int16_t));
     std::memcpy(sound.data(), converted.data(), sound.size() * sizeof(std::int16_t));
 
-    SDL_LockAudioDevice(device_);
-    mixer_.load(std::move(sound), spec_.freq * spec_.channels);
-    SDL_UnlockAudioDevice(device_);
+    // A device open at another rate would play the new sound at the wrong pitch.
+    if (fileSpec.freq != sampleRate_) {
+        close();
+    }
+    if (device_ != 0) {
+        SDL_LockAudioDevice(device_);
+    }
+    mixer_.load(std::move(sound), fileSpec.freq * kChannels);
+    sampleRate_ = fileSpec.freq;
+    if (device_ != 0) {
+        SDL_UnlockAudioDevice(device_);
+    }
+    return {};
+}
+
+std::string SdlPopOutput::open() {
+    if (device_ != 0 || sampleRate_ == 0) {
+        return {};
+    }
+    if (!subsystemUp_) {
+        // The game handles its own signals; SDL must take none of them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ZipGlow");
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "pops");
+        snd_lib_error_set_handler(quietAlsa);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return sdlError("no audio");
+        }
+        subsystemUp_ = true;
+    }
+
+    SDL_AudioSpec wanted{};
+    wanted.freq = sampleRate_;
+    wanted.format = kFormat;
+    wanted.channels = kChannels;
+    wanted.samples = blockSamples(sampleRate_);
+    wanted.callback = mixInto;
+    wanted.userdata = &mixer_;
+    // Exactly this format (no changes allowed), which is the mixer's.
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        return sdlError("no audio device");
+    }
     SDL_PauseAudioDevice(device_, 0);
     return {};
+}
+
+void SdlPopOutput::close() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
 }
 
 }  // namespace zipglow

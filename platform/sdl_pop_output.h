@@ -14,7 +14,8 @@
 namespace zipglow {
 
 /// The audio device that plays a `PopMixer`, through SDL's audio subsystem and nothing else of SDL. The
-/// device is opened once, at the first sound loaded, and stays open: its callback only mixes.
+/// device is opened and closed as the player comes and goes; its callback only mixes. The subsystem stays up
+/// in between, so that opening again takes milliseconds.
 class SdlPopOutput : public SoundOutput {
   public:
     /// `mixer` must outlive this object.
@@ -24,15 +25,14 @@ class SdlPopOutput : public SoundOutput {
     SdlPopOutput& operator=(const SdlPopOutput&) = delete;
 
     std::string load(const std::vector<unsigned char>& wavBytes, const std::string& name) override;
+    std::string open() override;
+    void close() override;
 
   private:
-    /// Opens the device, paused, at `sampleRate`.
-    std::string open(int sampleRate);
-
     PopMixer& mixer_;
     bool subsystemUp_ = false;
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};
+    int sampleRate_ = 0;  // of the loaded sound, and of the device while open
 };
 
 }  // namespace zipglow

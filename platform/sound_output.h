@@ -17,10 +17,14 @@ class PopMixer;
 class SoundOutput {
   public:
     virtual ~SoundOutput() = default;
-    /// Decodes the WAV file `name`, held in `wavBytes`, converts it to the device's format and gives it to
-    /// the mixer, opening the device first if it is not open yet. Returns an empty string, or why nothing
-    /// will sound.
+    /// Decodes the WAV file `name`, held in `wavBytes`, and gives it to the mixer. Returns an empty string,
+    /// or why it cannot be played.
     virtual std::string load(const std::vector<unsigned char>& wavBytes, const std::string& name) = 0;
+    /// Opens the device for the loaded sound, unless it is open or nothing is loaded; the pops waiting in
+    /// the mixer start at once. Returns an empty string, or why nothing will sound.
+    virtual std::string open() = 0;
+    /// Closes the device; the sound stays loaded, and pops asked for meanwhile wait in the mixer.
+    virtual void close() = 0;
 };
 
 }  // namespace zipglow

@@ -6,6 +6,8 @@
 
 #include <dlfcn.h>
 
+#include <QTimer>
+
 #include <cstdio>
 #include <memory>
 
@@ -18,25 +20,71 @@ namespace zipglow {
 namespace {
 
 using CreateOutput = SoundOutput* (*)(PopMixer&);
+using std::chrono::milliseconds;
 
-/// Lives on the sound thread: loads the sound module when first needed, owns the audio output, and says,
-/// once, why the game is silent.
+// While the device is open it is looked at this often to see whether it has been quiet long enough; the
+// timer runs only then, so a closed device costs no wake-ups at all.
+constexpr milliseconds kQuietCheck{500};
+// A device that would not open is tried again at the next activity after this long.
+constexpr milliseconds kRetryAfter{5000};
+
+/// Lives on the sound thread: loads the sound module when first needed, owns the audio output, opens and
+/// closes the device, and says, once, why the game is silent.
 class Worker : public QObject {
   public:
-    explicit Worker(PopMixer& mixer) : mixer_(mixer) {}
+    Worker(PopMixer& mixer, AudioDeviceUse& use) : mixer_(mixer), use_(use) {
+        quietCheck_ = new QTimer(this);
+        quietCheck_->setInterval(kQuietCheck);
+        connect(quietCheck_, &QTimer::timeout, this, &Worker::closeWhenQuiet);
+        retry_ = new QTimer(this);
+        retry_->setSingleShot(true);
+        retry_->setInterval(kRetryAfter);
+        connect(retry_, &QTimer::timeout, this, [this] { use_.allowRetry(); });
+    }
 
+    /// Loads the sound at `path` and opens the device. A sound that cannot be loaded leaves the game
+    /// silent for good.
     void load(const std::string& path) {
+        use_.opening();
         SoundFileBytes file = readSoundFile(path);
-        if (!file.error.empty()) {
-            tell(file.error);
-        } else if (std::string error = openOutput(); !error.empty()) {
-            tell(error);
-        } else {
-            tell(output_->load(file.bytes, path));
+        std::string error = file.error;
+        if (error.empty()) {
+            error = openOutput();
         }
+        if (error.empty()) {
+            error = output_->load(file.bytes, path);
+        }
+        if (!error.empty()) {
+            tell(error);
+            use_.failed();
+            return;
+        }
+        open();
+    }
+
+    /// Opens the device for the sound loaded last, unless it is open; after a failed load, nothing.
+    void open() {
+        if (!output_) {
+            return;
+        }
+        use_.opening();
+        if (std::string error = output_->open(); !error.empty()) {
+            tell(error);
+            use_.failed();
+            retry_->start();
+            return;
+        }
+        quietCheck_->start();
     }
 
   private:
+    void closeWhenQuiet() {
+        if (use_.beginClose(AudioDeviceUse::Clock::now())) {
+            quietCheck_->stop();
+            output_->close();
+        }
+    }
+
     std::string openOutput() {
         if (output_) {
             return {};
@@ -68,7 +116,10 @@ class Worker : public QObject {
     }
 
     PopMixer& mixer_;
+    AudioDeviceUse& use_;
     std::unique_ptr<SoundOutput> output_;
+    QTimer* quietCheck_ = nullptr;
+    QTimer* retry_ = nullptr;
     bool told_ = false;
 };
 
@@ -84,25 +135,37 @@ SoundPlayer::~SoundPlayer() {
     thread_.wait();
 }
 
-void SoundPlayer::prepare(const std::string& path) {
-    if (!prepared_ || path != preparedPath_) {
-        loadOnSoundThread(path, false);
+void SoundPlayer::keepReady(const std::string& path) {
+    if (!loadOnSoundThread(path, false)) {
+        markActive();
     }
 }
 
 void SoundPlayer::play(const std::string& path) {
-    if (prepared_ && path == preparedPath_) {
+    if (!loadOnSoundThread(path, true)) {
+        // The pop first, so that a device opened for this activity finds it waiting.
         mixer_.requestPlay();
-    } else {
-        loadOnSoundThread(path, true);
+        markActive();
     }
 }
 
-void SoundPlayer::loadOnSoundThread(const std::string& path, bool thenPlay) {
-    prepared_ = true;
-    preparedPath_ = path;
+void SoundPlayer::markActive() {
+    if (deviceUse_.markActive(AudioDeviceUse::Clock::now())) {
+        auto* worker = static_cast<Worker*>(worker_);
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->open(); }, Qt::QueuedConnection);
+    }
+}
+
+bool SoundPlayer::loadOnSoundThread(const std::string& path, bool thenPlay) {
+    if (loadAsked_ && path == loadedPath_) {
+        return false;
+    }
+    loadAsked_ = true;
+    loadedPath_ = path;
+    deviceUse_.markActive(AudioDeviceUse::Clock::now());
     if (!worker_) {
-        worker_ = new Worker(mixer_);
+        worker_ = new Worker(mixer_, deviceUse_);
         worker_->moveToThread(&thread_);
         QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
         thread_.start();
@@ -117,6 +180,7 @@ void SoundPlayer::loadOnSoundThread(const std::string& path, bool thenPlay) {
             }
         },
         Qt::QueuedConnection);
+    return true;
 }
 
 }  // namespace zipglow

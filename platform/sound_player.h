@@ -6,8 +6,10 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <string>
 
+#include "audio_device_use.h"
 #include "pop_mixer.h"
 
 class QObject;
@@ -15,30 +17,41 @@ class QObject;
 namespace zipglow {
 
 /// Plays one short sound file, as often as asked and overlapping itself, without ever making the caller
-/// wait. The file is read, the sound module loaded and the audio device opened on a thread of its own, at
-/// `prepare` or the first play, so that none of it delays the first frame; from then on a play only hands
-/// the pop to the mixer, which the device's own thread drains. A file that cannot be played, or no audio
-/// device, leaves the game silent and says why in one line on stderr, once.
+/// wait. The file is read, the sound module loaded and the audio device opened on a thread of its own, when
+/// pops may first come; a play only hands the pop to the mixer, which the device's own thread drains. The
+/// device is open only while pops may come: it closes after a quiet spell, and opens again at the next sign
+/// of the player, in a few milliseconds, or at the next play, which then waits for it. A file that cannot
+/// be played, or no audio device, leaves the game silent and says why in one line on stderr, once.
+///
+/// Used from one thread, the one that made it.
 class SoundPlayer {
   public:
+    /// How long it stays quiet, with no play and no sign of the player, before the device is closed.
+    static constexpr std::chrono::milliseconds kQuietBeforeClose{2000};
+
     SoundPlayer();
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    /// Loads `path` in the background, without playing; returns at once.
-    void prepare(const std::string& path);
-    /// Plays `path` and returns at once. A file other than the last prepared one is loaded first, in the
+    /// A pop of `path` may come soon: loads it and opens the device in the background, unless done already,
+    /// and keeps the device open for a while. Returns at once.
+    void keepReady(const std::string& path);
+    /// Plays `path` and returns at once. A file other than the last one asked for is loaded first, in the
     /// background, and then played; plays asked for while a file loads are dropped.
     void play(const std::string& path);
 
   private:
-    /// Has the sound thread load `path`, then play it when `thenPlay`; starts the thread when needed.
-    void loadOnSoundThread(const std::string& path, bool thenPlay);
+    /// Hands `path` to the sound thread, to load (and play, when `thenPlay`) it, if it is not the file
+    /// handed over last; starts the thread when needed. True when it was handed over.
+    bool loadOnSoundThread(const std::string& path, bool thenPlay);
+    /// Has the sound thread open the device when this activity finds it closed.
+    void markActive();
 
     PopMixer mixer_;
-    std::string preparedPath_;
-    bool prepared_ = false;
+    AudioDeviceUse deviceUse_{kQuietBeforeClose};
+    std::string loadedPath_;
+    bool loadAsked_ = false;
     QThread thread_;
     /// Lives on `thread_` once started, and owns the audio device.
     QObject* worker_ = nullptr;

@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <initializer_list>
+#include <utility>
 
 #include "board_fixture.h"
 #include "fake_pacing_clock.h"
@@ -331,6 +333,44 @@ TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(credits->isVisible());
     EXPECT_EQ(platform.told, std::vector<std::string>{"感谢使用！by Mossfen"});
+}
+
+// The audio device is opened on these signs, so the menu must give none.
+TEST_F(UiTest, TheBoardSignalsThatPopsMayComeOnlyWhileTheGameScreenIsUp) {
+    int signs = 0;
+    window.onBoardActivity([&signs] { ++signs; });
+    const auto atTheMenu = [&] {
+        QTest::mouseMove(window.btResume());
+        QTest::mouseMove(&window, {5, 5});
+        key(Qt::Key_Down);
+    };
+    atTheMenu();
+    EXPECT_EQ(signs, 0);
+
+    click(window.btNewGame());
+    EXPECT_EQ(signs, 1) << "the game screen came up";
+    for (const auto& [what, act] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"a move over the board, no button down",
+              [&] {
+                  QTest::mouseMove(window.Pgame(), {40, 40});
+              }},
+             {"a key", [&] { key(Qt::Key_Right); }},
+             {"a click on the board",
+              [&] {
+                  click(window.Pgame(), {320, 5});
+              }},
+         }) {
+        signs = 0;
+        act();
+        EXPECT_GE(signs, 1) << what;
+    }
+
+    platform.answers = {true};
+    EXPECT_FALSE(window.close());
+    ASSERT_TRUE(window.btResume()->isVisible());
+    signs = 0;
+    atTheMenu();
+    EXPECT_EQ(signs, 0) << "back at the menu";
 }
 
 TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "accessible_picture_button.h"
 #include "black_background.h"
@@ -215,7 +216,18 @@ void FrmZipGlow::followFocus() {
     }
 }
 
+void FrmZipGlow::onBoardActivity(std::function<void()> onActivity) {
+    onBoardActivity_ = std::move(onActivity);
+    // Moves over the board reach it even with no button down.
+    Pgame_->setMouseTracking(static_cast<bool>(onBoardActivity_));
+}
+
 bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (boardShown_ && onBoardActivity_ &&
+        (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+        onBoardActivity_();
+    }
     if (event->type() == QEvent::MouseButtonPress && focus_.marked()) {
         focus_.hideMark();
         syncFromModel();
@@ -266,6 +278,10 @@ void FrmZipGlow::syncFromModel() {
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
     Pgame_->update();
     showCredits(screen.FHelp);
+    if (screen.Pgame && !boardShown_ && onBoardActivity_) {
+        onBoardActivity_();
+    }
+    boardShown_ = screen.Pgame;
 }
 
 // The panel and the credits window are built when first shown: their fonts would otherwise be looked

@@ -39,6 +39,9 @@ class FrmZipGlow : public QWidget {
     /// Brings the window, and a message box open over it, to the front, as when the player starts the
     /// game again while it runs.
     void bringToFront();
+    /// `onActivity` runs whenever pops may soon follow: the game screen comes up, or the player moves the
+    /// mouse over the board, clicks or presses a key while it is up.
+    void onBoardActivity(std::function<void()> onActivity);
 
     BoardView* Pgame() const { return Pgame_; }
     CreditsWindow* FHelp() const { return FHelp_.get(); }
@@ -49,7 +52,8 @@ class FrmZipGlow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    /// Keys anywhere in the window, and mouse presses that hide the focus mark.
+    /// Keys anywhere in the window, mouse presses that hide the focus mark, and the player's activity at
+    /// the board.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -80,6 +84,8 @@ class FrmZipGlow : public QWidget {
     ScorePanelView* pGame2_ = nullptr;
     // A window of its own, so no parent widget deletes it.
     std::unique_ptr<CreditsWindow> FHelp_;
+    std::function<void()> onBoardActivity_;
+    bool boardShown_ = false;
     bool busy_ = false;
     bool delivering_ = false;
     std::deque<std::function<void()>> held_;

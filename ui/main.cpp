@@ -29,6 +29,8 @@ int main(int argc, char* argv[]) {
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
     instance.onShowRequest([&window] { window.bringToFront(); });
+    // The sound machinery is loaded, and the audio device opened, only once the player is at the board.
+    window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
     const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
                                          [&saves, &instance] {
                                              saves.finish();
@@ -39,6 +41,5 @@ int main(int argc, char* argv[]) {
     game.startUp();
     window.syncFromModel();
     window.show();
-    platform.prepareSoundOnceShown(game.state().popSound);
     return QApplication::exec();
 }

@@ -14,16 +14,13 @@
 set -euo pipefail
 zipglow=$1 module=$2
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-planted.XXXXXX")
 game=
-cleanup() {
-    if [[ -n $game ]]; then
-        kill "$game" 2>/dev/null || true
-        wait "$game" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb=
+. "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
+start_scratch zipglow-planted game xvfb
+# The module is loaded once the game screen comes up, so the game runs in an X server where New Game can be
+# clicked.
+start_xvfb
 
 failures=0
 fail() {
@@ -31,7 +28,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Starts the game in $1 and waits until it has loaded a sound module, or a while.
+# Starts the game in $1, starts a game in it and waits until it has loaded a sound module, or a while.
 run_from() {
     local folder=$1 try file
     mkdir -p "$folder/haswell" "$folder/glibc-hwcaps/x86-64-v3" "$folder/platforms" \
@@ -46,10 +43,17 @@ run_from() {
     rm -f "$work/loaded"
     (cd "$work/started-here" &&
         exec env HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_DATA_DIRS="$work/none" \
-            XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 \
+            XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 \
             ZIPGLOW_LOADED_LOG="$work/loaded" "$folder/zipglow" >"$work/game.log" 2>&1) &
     game=$!
-    # The sound module is loaded a moment after the window is up.
+    local window=
+    for ((try = 0; try < 300; try++)); do
+        window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)
+        [[ -n $window ]] && break
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ -n $window ]] && xdotool mousemove --window "$window" 159 196 click 1
     for ((try = 0; try < 300; try++)); do
         [[ -s $work/loaded ]] && break
         kill -0 "$game" 2>/dev/null || break

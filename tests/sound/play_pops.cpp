@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Plays pops through the game's own platform services as the game makes them: single pops far apart,
-// bursts as a clear makes them, a pop after a long silence, and end-of-stage counts of one pop every
-// 200 ms. Prints one line per event that must be heard as one onset,
+// bursts as a clear makes them, a pop after a silence long enough for the device to close, and end-of-stage
+// counts of one pop every 200 ms. Prints one line per event that must be heard as one onset,
 // "event=<ms after the first event> pops=<n>", for check_recording. With --once it only prepares the sound,
 // plays three pops and ends, for the checks of a sound that cannot be played.
 //
@@ -51,7 +51,7 @@ std::vector<Event> script() {
         events.push_back(clear);
         at += milliseconds(1200);
     }
-    // A player who stops to think.
+    // A player who stops to think, long enough for the device to close; the next pop opens it again.
     at += kThinking - milliseconds(1200);
     events.push_back({at, 1, {}});
     at += milliseconds(1000);
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string popPath = argv[argc - 1];
     zipglow::QtPlatformServices platform;
-    platform.prepareSound(popPath);
+    platform.keepSoundReady(popPath);
     if (once) {
         for (int play = 0; play < 3; ++play) {
             platform.playPop(popPath);
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    // As in the game, the first pop comes well after the sound was made ready.
+    // As in the game, the first pop comes a while after the game screen made the sound ready.
     const Clock::time_point start = Clock::now() + milliseconds(1500);
     for (const Event& event : script()) {
         Clock::time_point next = start + event.at;

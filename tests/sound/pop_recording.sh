@@ -6,8 +6,8 @@
 
 # The game's real playback against a real sound server: starts a private PulseAudio server with a null sink,
 # records the sink's monitor while play_pops plays a script of single pops, clears, a pause and end-of-stage
-# counts, and has check_recording find every pop in the recording and nothing clipped. The server must have
-# seen one stream of the game's for all of it. Then a pop.wav that cannot
+# counts, and has check_recording find every pop in the recording and nothing clipped, the pop after the
+# pause included, for which the device must open again. Then a pop.wav that cannot
 # be played, no server at all, and no sound module: the program must go on and end normally with at most one
 # line on stderr.
 # Usage: pop_recording.sh PLAY_POPS CHECK_RECORDING POP_WAV
@@ -66,12 +66,17 @@ fi
 sox "$pop_wav" -t raw -e signed-integer -b 16 -L -c 1 -r 44100 "$work/pop.raw"
 failures=0
 "$check_recording" "$work/recording.raw" "$work/pop.raw" "$work/events" || failures=$((failures + 1))
+# The device is open only while pops may come: it closes in the player's pause and opens again for the pop
+# after it, so the server sees two streams of the game's, the first gone before the second comes.
 streams=$(grep -c 'Created input [0-9]* "pops"' "$work/server.log" || true)
-if [[ $streams -ne 1 ]]; then
-    echo "FAILED: the game opened $streams streams, not one"
+first_freed=$(grep -n -m1 'Freeing input [0-9]* "pops"' "$work/server.log" | cut -d: -f1)
+second_created=$(grep -n 'Created input [0-9]* "pops"' "$work/server.log" | sed -n 2p | cut -d: -f1)
+if [[ $streams -ne 2 || -z $first_freed || -z $second_created || $first_freed -gt $second_created ]]; then
+    echo "FAILED: the game opened $streams streams, not one before the pause and one after it"
+    grep '"pops"' "$work/server.log"
     failures=$((failures + 1))
 else
-    echo "ok: one stream for all the pops"
+    echo "ok: the stream closed in the pause and opened again for the next pop"
 fi
 
 # --- What cannot be played: play goes on and ends normally, and says so in one line at most.
