@@ -228,10 +228,10 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
         (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
         onBoardActivity_();
     }
-    if (event->type() == QEvent::MouseButtonPress && focus_.marked()) {
+    if (type == QEvent::MouseButtonPress && focus_.marked()) {
         focus_.hideMark();
         syncFromModel();
-    } else if (event->type() == QEvent::KeyPress) {
+    } else if (type == QEvent::KeyPress) {
         if (const std::optional<Key> key = gameKey(*static_cast<QKeyEvent*>(event))) {
             handle([this, key] { focus_.press(*key); });
             return true;
