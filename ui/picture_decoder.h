@@ -18,8 +18,8 @@ namespace zipglow {
 /// file cannot be read or the size is empty.
 QImage stretchedPicture(const QString& path, QSize size);
 
-/// Decodes and stretches pictures on a thread of Qt's global pool, so that the window's first frame does not
-/// wait for the decoder: the pictures are ready by the time the rest of the window is built.
+/// Decodes and stretches pictures on a thread of Qt's global pool while the rest of the window is built, so
+/// that the first paint mostly finds them ready instead of decoding them itself.
 class PictureDecoder {
   public:
     PictureDecoder() = default;
