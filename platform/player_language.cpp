@@ -35,10 +35,14 @@ QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale::Lang
 
 QList<QLocale::Language> translatedLanguages() {
     QList<QLocale::Language> languages;
-    const QStringList files =
-        QDir(kTranslationFolder).entryList({kTranslationPrefix + QStringLiteral("*.qm")});
-    for (const QString& file : files) {
-        const QString code = file.mid(kTranslationPrefix.size()).chopped(3);
+    // Picked out by hand: a name filter would build and compile a regular expression on every start.
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(kTranslationFolder).entryList(QDir::Files)) {
+        if (!file.startsWith(kTranslationPrefix) || !file.endsWith(suffix) ||
+            file.size() <= kTranslationPrefix.size() + suffix.size()) {
+            continue;
+        }
+        const QString code = file.mid(kTranslationPrefix.size()).chopped(suffix.size());
         const QLocale::Language language = QLocale(code).language();
         if (language != QLocale::C) {
             languages << language;

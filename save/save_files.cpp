@@ -79,20 +79,24 @@ std::optional<std::string> syncFolder(const std::string& folder) {
     return error == 0 || error == EINVAL ? std::nullopt : std::optional(reasonOf(error));
 }
 
+// Read in pieces into a text that grows with what is there: a save is about 300 bytes, and a buffer the
+// size of the limit would be a megabyte of fresh memory, zeroed and handed back, on every start.
 std::optional<std::string> readUpTo(int file, std::size_t limit) {
-    std::string text(limit, '\0');
-    std::size_t filled = 0;
-    while (filled < limit) {
-        const ssize_t count = ::read(file, text.data() + filled, limit - filled);
+    std::string text;
+    char piece[4096];
+    while (text.size() < limit) {
+        const ssize_t count = ::read(file, piece, std::min(sizeof piece, limit - text.size()));
         if (count == 0) {
             break;
         }
-        if (count < 0 && errno != EINTR) {
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
             return std::nullopt;
         }
-        filled += count > 0 ? static_cast<std::size_t>(count) : 0;
+        text.append(piece, static_cast<std::size_t>(count));
     }
-    text.resize(filled);
     return text;
 }
 

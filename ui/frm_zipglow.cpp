@@ -23,6 +23,7 @@
 #include "focus_ring.h"
 #include "game.h"
 #include "picture_button.h"
+#include "picture_decoder.h"
 #include "score_panel_view.h"
 
 namespace zipglow {
@@ -120,6 +121,13 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game), focus_(game) {
     btResume_->setGeometry(64, 232, 193, 57);
     btList_ = new PictureButton(QStringLiteral(":/pictures/credits.jpg"), this);
     btList_->setGeometry(64, 296, 193, 57);
+    // The pictures are decoded on a thread of their own while the rest of the window is built and the first
+    // board dealt, so that the first frame does not wait for them.
+    pictures_ = std::make_unique<PictureDecoder>();
+    for (PictureButton* picture : {imgMenu_, btNewGame_, btResume_, btList_}) {
+        picture->decodeAhead(*pictures_);
+    }
+    pictures_->start();
     Pgame_ = new BoardView(game_.board(), this);
     Pgame_->move(0, 120);
     nameControls();

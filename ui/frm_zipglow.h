@@ -19,6 +19,7 @@ class CreditsWindow;
 class FocusRing;
 class Game;
 class PictureButton;
+class PictureDecoder;
 class ScorePanelView;
 
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
@@ -75,6 +76,8 @@ class FrmZipGlow : public QWidget {
 
     Game& game_;
     KeyboardFocus focus_;
+    // The menu's controls take their pictures from it when they are first drawn.
+    std::unique_ptr<PictureDecoder> pictures_;
     PictureButton* imgMenu_ = nullptr;
     FocusRing* menuRing_ = nullptr;
     PictureButton* btNewGame_ = nullptr;

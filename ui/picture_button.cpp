@@ -4,15 +4,27 @@
 
 #include "picture_button.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
+
+#include "picture_decoder.h"
 
 namespace zipglow {
 
 PictureButton::PictureButton(const QString& picturePath, QWidget* parent)
     : QWidget(parent), picturePath_(picturePath) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureButton::decodeAhead(PictureDecoder& decoder) {
+    decoder_ = &decoder;
+    decoder.add(picturePath_, deviceSize());
+}
+
+QSize PictureButton::deviceSize() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -26,15 +38,17 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 const QPixmap& PictureButton::pictureForBox() {
-    const QSize wanted = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const QSize wanted = deviceSize();
     if (picture_.size() != wanted || picture_.devicePixelRatio() != devicePixelRatioF()) {
         // Stretched once and kept at the size it is drawn: the menu picture is larger than its box at
         // scale 1, and its full-size copy would stay in memory for nothing.
-        const QImage original(picturePath_);
-        picture_ = original.isNull() || wanted.isEmpty()
-                       ? QPixmap()
-                       : QPixmap::fromImage(
-                             original.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QImage stretched = decoder_ ? decoder_->take(picturePath_, wanted) : QImage();
+        // Asked for once only: at another size, or for a picture it could not read, it is decoded here.
+        decoder_ = nullptr;
+        if (stretched.isNull()) {
+            stretched = stretchedPicture(picturePath_, wanted);
+        }
+        picture_ = stretched.isNull() ? QPixmap() : QPixmap::fromImage(std::move(stretched));
         picture_.setDevicePixelRatio(devicePixelRatioF());
     }
     return picture_;

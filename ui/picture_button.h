@@ -9,6 +9,8 @@
 
 namespace zipglow {
 
+class PictureDecoder;
+
 /// A picture stretched to fill its box; emits `clicked` for a left click released inside it. Only the
 /// stretched picture is kept, never the file's larger original.
 class PictureButton : public QWidget {
@@ -16,6 +18,10 @@ class PictureButton : public QWidget {
 
   public:
     PictureButton(const QString& picturePath, QWidget* parent);
+
+    /// Has `decoder` decode the picture at the size the box has now, to be taken from it when the box is
+    /// first drawn at that size; `decoder` must outlive the button's first paint.
+    void decodeAhead(PictureDecoder& decoder);
 
   signals:
     void clicked();
@@ -26,11 +32,14 @@ class PictureButton : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    /// The box's size in device pixels.
+    QSize deviceSize() const;
     /// The picture at the box's size in device pixels, decoded from the file when that size changes.
     const QPixmap& pictureForBox();
 
     QString picturePath_;
     QPixmap picture_;
+    PictureDecoder* decoder_ = nullptr;
     bool pressed_ = false;
 };
 

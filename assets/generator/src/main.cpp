@@ -39,7 +39,7 @@ bool writeIcon(const QString& path, const QList<int>& sizes, const std::function
     for (const int side : sizes) {
         images << draw(side);
     }
-    return writeIco(path, images) && icoReadsBack(path, sizes);
+    return writeIco(path, images) && icoReadsBack(path, images);
 }
 
 bool writeJpeg(const QString& path, const QImage& image) {
