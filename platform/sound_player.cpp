@@ -54,7 +54,8 @@ class Worker : public QObject {
         if (error.empty()) {
             error = output_->load(file.bytes, path);
         }
-        if (!error.empty()) {
+        loaded_ = error.empty();
+        if (!loaded_) {
             tell(error);
             use_.failed();
             return;
@@ -64,7 +65,7 @@ class Worker : public QObject {
 
     /// Opens the device for the sound loaded last, unless it is open; after a failed load, nothing.
     void open() {
-        if (!output_) {
+        if (!loaded_) {
             return;
         }
         use_.opening();
@@ -120,6 +121,7 @@ class Worker : public QObject {
     std::unique_ptr<SoundOutput> output_;
     QTimer* quietCheck_ = nullptr;
     QTimer* retry_ = nullptr;
+    bool loaded_ = false;
     bool told_ = false;
 };
 
@@ -136,17 +138,24 @@ SoundPlayer::~SoundPlayer() {
 }
 
 void SoundPlayer::keepReady(const std::string& path) {
-    if (!loadOnSoundThread(path, false)) {
-        markActive();
-    }
+    loadOnSoundThread(path);
+    markActive();
 }
 
 void SoundPlayer::play(const std::string& path) {
-    if (!loadOnSoundThread(path, true)) {
-        // The pop first, so that a device opened for this activity finds it waiting.
+    loadOnSoundThread(path);
+    // The pop first, so that a device opened for this activity finds it waiting.
+    if (!holdPlayWhileLoading()) {
         mixer_.requestPlay();
-        markActive();
     }
+    markActive();
+}
+
+bool SoundPlayer::holdPlayWhileLoading() noexcept {
+    int held = playsWhileLoading_.load();
+    while (held >= 0 && !playsWhileLoading_.compare_exchange_weak(held, held + 1)) {
+    }
+    return held >= 0;
 }
 
 void SoundPlayer::markActive() {
@@ -157,13 +166,14 @@ void SoundPlayer::markActive() {
     }
 }
 
-bool SoundPlayer::loadOnSoundThread(const std::string& path, bool thenPlay) {
+void SoundPlayer::loadOnSoundThread(const std::string& path) {
     if (loadAsked_ && path == loadedPath_) {
-        return false;
+        return;
     }
     loadAsked_ = true;
     loadedPath_ = path;
-    deviceUse_.markActive(AudioDeviceUse::Clock::now());
+    int none = -1;
+    playsWhileLoading_.compare_exchange_strong(none, 0);
     if (!worker_) {
         worker_ = new Worker(mixer_, deviceUse_);
         worker_->moveToThread(&thread_);
@@ -173,14 +183,14 @@ bool SoundPlayer::loadOnSoundThread(const std::string& path, bool thenPlay) {
     auto* worker = static_cast<Worker*>(worker_);
     QMetaObject::invokeMethod(
         worker,
-        [this, worker, path, thenPlay] {
+        [this, worker, path] {
             worker->load(path);
-            if (thenPlay) {
+            // Whatever play comes from now on goes to the mixer itself.
+            for (int held = playsWhileLoading_.exchange(-1); held > 0; --held) {
                 mixer_.requestPlay();
             }
         },
         Qt::QueuedConnection);
-    return true;
 }
 
 }  // namespace zipglow

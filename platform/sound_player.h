@@ -6,6 +6,7 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 
@@ -38,18 +39,23 @@ class SoundPlayer {
     /// and keeps the device open for a while. Returns at once.
     void keepReady(const std::string& path);
     /// Plays `path` and returns at once. A file other than the last one asked for is loaded first, in the
-    /// background, and then played; plays asked for while a file loads are dropped.
+    /// background; plays asked for while it loads start as soon as it is loaded.
     void play(const std::string& path);
 
   private:
-    /// Hands `path` to the sound thread, to load (and play, when `thenPlay`) it, if it is not the file
-    /// handed over last; starts the thread when needed. True when it was handed over.
-    bool loadOnSoundThread(const std::string& path, bool thenPlay);
+    /// Hands `path` to the sound thread to load, unless it is the file handed over last; starts the thread
+    /// when needed.
+    void loadOnSoundThread(const std::string& path);
     /// Has the sound thread open the device when this activity finds it closed.
     void markActive();
+    /// Counts one more play for the file being loaded; false when no file is loading.
+    bool holdPlayWhileLoading() noexcept;
 
     PopMixer mixer_;
     AudioDeviceUse deviceUse_{kQuietBeforeClose};
+    /// The plays asked for while a file loads, handed to the mixer once it is loaded; -1 when none loads.
+    /// The mixer itself drops plays asked for before its sound is in.
+    std::atomic<int> playsWhileLoading_{-1};
     std::string loadedPath_;
     bool loadAsked_ = false;
     QThread thread_;

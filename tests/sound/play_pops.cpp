@@ -87,10 +87,14 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    // As in the game, the first pop comes a while after the game screen made the sound ready.
-    const Clock::time_point start = Clock::now() + milliseconds(1500);
-    for (const Event& event : script()) {
-        Clock::time_point next = start + event.at;
+    // A key pressed the moment the game screen is up: the pop is asked for while the sound still loads,
+    // and must wait for it. The rest comes later, as a player's moves do.
+    const Clock::time_point first = Clock::now();
+    platform.playPop(popPath);
+    std::printf("event=0 pops=1\n");
+    for (Event event : script()) {
+        event.at += milliseconds(1500);
+        Clock::time_point next = first + event.at;
         std::this_thread::sleep_until(next);
         for (int play = 0; play < event.pops; ++play, next += event.apart) {
             std::this_thread::sleep_until(next);
