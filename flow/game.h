@@ -18,6 +18,7 @@ class SaveSlot;
 
 /// The whole game behind the main window: the board, the numbers, the score panel and which screen is
 /// up, and every handler of the window's events. It knows no widget; the window paints from it.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class Game {
   public:
     /// The game reads its save from `store` at start-up, saves it there whenever the board has settled

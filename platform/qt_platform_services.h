@@ -20,6 +20,7 @@ namespace zipglow {
 
 /// The platform services on Qt 6: paced repaints of one top-level window, sound on its own thread,
 /// plain message boxes, and a standard-library random generator.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class QtPlatformServices : public PlatformServices {
   public:
     /// Paces repaints on the system's steady clock.

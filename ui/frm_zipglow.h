@@ -25,6 +25,7 @@ class ScorePanelView;
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
 /// Each click and key goes to the game, and the window shows the result once the handler has returned; one
 /// handler runs at a time.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class FrmZipGlow : public QWidget {
     Q_OBJECT
 
