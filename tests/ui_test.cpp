@@ -29,33 +29,26 @@
 namespace zipglow {
 namespace {
 
-/// The real window services, with dialogs answered from a script and no waiting or sound.
 /// A clock that moves only when slept on, so the paced animations in these tests take no real time.
 FakePacingClock& instantClock() {
     static FakePacingClock clock;
     return clock;
 }
 
+/// The real window services, with message boxes answered and pauses held by a script, and no sound: its
+/// own questions, pauses and flushes run as in the game.
 class ScriptedPlatform : public QtPlatformServices {
   public:
-    ScriptedPlatform() : QtPlatformServices(instantClock()) {}
-    bool askOkCancel(const PlayerText& text, const std::string&) override {
-        if (onAsk) {
-            onAsk();
-        }
-        asked.push_back(text.source.text);
-        const bool answer = answers.empty() || answers.front();
-        if (!answers.empty()) {
-            answers.pop_front();
-        }
-        return answer;
-    }
-    void tellOk(const PlayerText& text, const std::string&) override { told.push_back(text.source.text); }
-    void pauseMs(int) override {
-        if (onPause) {
-            onPause();
-        }
-    }
+    ScriptedPlatform()
+        : QtPlatformServices(
+              instantClock(),
+              [this](QWidget*, const PlayerText& text, const std::string&,
+                     QMessageBox::StandardButtons buttons) { return answer(text, buttons); },
+              [this](int) {
+                  if (onPause) {
+                      onPause();
+                  }
+              }) {}
     void playPop(const std::string&) override {}
     double randomUnit() override { return sameColourDeals ? 0.1 : QtPlatformServices::randomUnit(); }
 
@@ -63,9 +56,27 @@ class ScriptedPlatform : public QtPlatformServices {
     std::vector<std::string> asked;
     std::vector<std::string> told;
     std::function<void()> onPause;
-    std::function<void()> onAsk;
+    /// Runs as each message box opens, question or notice.
+    std::function<void()> onBox;
     /// Every cell of a deal in colour 1, so that one click clears the whole board.
     bool sameColourDeals = false;
+
+  private:
+    bool answer(const PlayerText& text, QMessageBox::StandardButtons buttons) {
+        if (onBox) {
+            onBox();
+        }
+        if (buttons == QMessageBox::Ok) {
+            told.push_back(text.source.text);
+            return true;
+        }
+        asked.push_back(text.source.text);
+        const bool chosen = answers.empty() || answers.front();
+        if (!answers.empty()) {
+            answers.pop_front();
+        }
+        return chosen;
+    }
 };
 
 /// Counts the paint events a widget receives, running `onPaint` at each.
@@ -213,7 +224,7 @@ TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
         held = held && platform.asked.empty();
     };
     std::int32_t scoreWhenAsked = 0;
-    platform.onAsk = [&] { scoreWhenAsked = game.state().score; };
+    platform.onBox = [&] { scoreWhenAsked = game.state().score; };
 
     click(window.Pgame(), {10, 9 * 33 + 10});  // the pair of 1s: the stage is won with three cells left
 
@@ -221,6 +232,31 @@ TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
     EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
     EXPECT_GE(scoreWhenAsked, 1840 + 50000) << "the held click cleared the next stage's board first";
     EXPECT_FALSE(window.Pgame()->isVisible()) << "then the close took the game back to the menu";
+}
+
+TEST_F(UiTest, AMessageBoxOpensOverTheLastStepOfTheAnimation) {
+    click(window.btNewGame());
+    PaintCounter counter;
+    bool drawnVisible = false;
+    counter.onPaint = [&] { drawnVisible = game.board()[0].visible; };
+    window.Pgame()->installEventFilter(&counter);
+    bool drawnWhenBoxOpened = false;
+    platform.onBox = [&] { drawnWhenBoxOpened = drawnVisible; };
+    const PlayerText text{{"UiTest", "?"}};
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"question", [&] { platform.askOkCancel(text, "ZipGlow"); }},
+        {"notice", [&] { platform.tellOk(text, "ZipGlow"); }},
+    };
+    for (const auto& [name, open] : boxes) {
+        SCOPED_TRACE(name);
+        game.board()[0].visible = false;
+        platform.repaintNow();
+        game.board()[0].visible = true;
+        platform.repaintNow();
+        ASSERT_FALSE(drawnVisible) << "the last step falls in the first step's display frame";
+        open();
+        EXPECT_TRUE(drawnWhenBoxOpened);
+    }
 }
 
 TEST_F(UiTest, ClickingAPairClearsIt) {
