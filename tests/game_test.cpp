@@ -129,6 +129,7 @@ TEST_P(StageEndTest, CountsTheBonusFlashesAndMovesOn) {
         const Rgb flash = c.won ? rgb(255, 255, 0) : rgb(255, 0, 0);
         if (game.panel().LScoreColour == flash) {
             EXPECT_EQ(text, formatNumber(c.finalScore));
+            EXPECT_EQ(game.panel().LHighScore, formatNumber(c.finalHighScore)) << "never below the score";
             ++flashes;
         }
     };

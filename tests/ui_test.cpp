@@ -289,6 +289,43 @@ TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUs
     EXPECT_EQ(window.focusWidget(), window.btResume()) << "back on the button that led into the game";
 }
 
+// The window's edges and the score panel, which overlaps the board's top row of pixels, must not cut the
+// mark.
+TEST_F(UiTest, TheFocusMarkIsWholeOnCellsAtTheBoardsEdges) {
+    click(window.btNewGame());
+    constexpr int kBoardTop = 120;
+    struct Case {
+        Qt::Key key;
+        int cell;
+        std::vector<QPoint> white, dark;  // in the window: the mark's two light lines, the dark line inside
+    };
+    const int middle0 = kBoardTop + 16;
+    const int middle9 = kBoardTop + 9 * 33 + 16;
+    const Case cases[] = {
+        {Qt::Key_Home, 90, {{0, middle9}, {1, middle9}, {16, 448}, {16, 449}}, {{2, middle9}, {16, 447}}},
+        {Qt::Key_PageUp, 0, {{0, middle0}, {1, middle0}, {16, 121}, {16, 122}}, {{2, middle0}, {16, 123}}},
+        {Qt::Key_End,
+         9,
+         {{328, middle0}, {329, middle0}, {313, 121}, {313, 122}},
+         {{327, middle0}, {313, 123}}},
+        {Qt::Key_PageDown,
+         99,
+         {{328, middle9}, {329, middle9}, {313, 448}, {313, 449}},
+         {{327, middle9}, {313, 447}}},
+    };
+    for (const Case& c : cases) {
+        key(c.key);
+        ASSERT_EQ(window.keyboardFocus().cell(), c.cell);
+        const QImage shown = window.grab().toImage();
+        for (QPoint at : c.white) {
+            EXPECT_EQ(shown.pixelColor(at), QColor(Qt::white)) << c.cell << ": " << at.x() << "," << at.y();
+        }
+        for (QPoint at : c.dark) {
+            EXPECT_EQ(shown.pixelColor(at), QColor(Qt::black)) << c.cell << ": " << at.x() << "," << at.y();
+        }
+    }
+}
+
 TEST_F(UiTest, AssistiveTechnologySeesNamedButtonsItCanPressABoardAndAScorePanel) {
     const std::pair<PictureButton*, const char*> buttons[] = {
         {window.btNewGame(), "新游戏"}, {window.btResume(), "继续游戏"}, {window.btList(), "制作者"}};
@@ -323,8 +360,15 @@ TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
     auto* text = credits->findChild<QPlainTextEdit*>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->document()->blockCount(), 6);
-    EXPECT_FALSE(text->isReadOnly());
     EXPECT_TRUE(window.btNewGame()->isVisible()) << "the main window stays usable";
+    const QString shownText = text->toPlainText();
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    EXPECT_EQ(text->toPlainText(), shownText) << "read, never typed into";
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(credits->isVisible()) << "Escape closes it";
+    EXPECT_FALSE(game.screen().FHelp);
+    click(window.btList());
+    ASSERT_TRUE(credits->isVisible());
 
     platform.answers = {false};
     EXPECT_FALSE(window.close());

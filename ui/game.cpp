@@ -195,9 +195,10 @@ void Game::endStage() {
     }
     state_.score = saturatingAdd(state_.score, getBonus(remaining));
     // The bonus counts towards the high score too, even when the stage is lost or the player quits now;
-    // the panel shows it at its next refresh.
+    // the panel shows it at once, so that it never reads below the score beside it.
     if (state_.score > state_.highScore) {
         state_.highScore = state_.score;
+        panel_.LHighScore = formatNumber(state_.highScore);
     }
     platform_.repaintNow();
     panel_.LScore = formatNumber(state_.score);
