@@ -19,6 +19,7 @@ constexpr const char* kDialogTitle = "Zipglow";
 // where a message has them.
 constexpr SourceText kBackToMenuQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "返回菜单？游戏将被保存");
 constexpr SourceText kQuitQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "确定退出？");
+constexpr SourceText kNewGameQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "开始新游戏？当前游戏将会丢失");
 constexpr SourceText kFarewell = ZIPGLOW_TRANSLATE_NOOP("Game", "感谢使用！by Mossfen");
 constexpr SourceText kSaveFailedQuestion =
     ZIPGLOW_TRANSLATE_NOOP("Game", "无法保存游戏：\n%1\n%2\n\n按“确定”不保存直接退出，按“取消”回到游戏。");
@@ -130,7 +131,17 @@ void Game::nextStage() {
     rules_.newGame();
 }
 
+bool Game::playedGameOffered() const {
+    // Every clear scores, and no stage after the first is reached without points: a game at stage 1 with
+    // no points is a deal nobody has played yet, and nothing is lost with it.
+    return screen_.btResume && (state_.score != 0 || state_.stage > 1);
+}
+
 void Game::clickNewGame() {
+    // The game is saved as it is played, so a slip on New Game would end it for good.
+    if (playedGameOffered() && !platform_.askOkCancel({kNewGameQuestion}, kDialogTitle)) {
+        return;
+    }
     state_.score = 0;
     state_.stage = 1;
     state_.stageTarget = getTargetScore(1);

@@ -41,9 +41,13 @@ class Game {
     /// move is left. Runs to the end, animations and pauses included, before returning. The game is
     /// saved once everything has settled, the next stage's board included.
     void clickCell(int index);
+    /// New Game. When the menu offers a game to continue that has been played, the player is asked
+    /// first: Cancel leaves everything as it was, the save included.
     void clickNewGame();
     void clickResume();
     void clickCredits();
+    /// The click handler of `button`, one of the three above.
+    void clickMenuButton(MenuButton button);
     /// The credits window was closed by its own close button.
     void creditsClosed() { screen_.FHelp = false; }
     /// How many cells a click on `index` would clear now: 0 for a hidden cell or one that is alone.
@@ -66,6 +70,8 @@ class Game {
     void tellAutosaveFailure();
     void endStage();
     void flashScore(Rgb colour, int times, int milliseconds);
+    /// Whether New Game would throw away a game the player has played and could continue.
+    bool playedGameOffered() const;
 
     PlatformServices& platform_;
     SaveSlot& store_;
