@@ -257,7 +257,11 @@ TEST_F(UiTest, ClickingAPairClearsIt) {
 
 TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUsed) {
     const QPoint leftOfContinue{61, 260};  // in the margin around the plate
-    EXPECT_EQ(windowPixel(leftOfContinue), QColor(Qt::black)) << "no mark before a key";
+    const QPoint leftOfNewGame{61, 196};
+    EXPECT_EQ(windowPixel(leftOfNewGame), QColor(Qt::black)) << "no mark before a key";
+    key(Qt::Key_Down);
+    EXPECT_EQ(windowPixel(leftOfNewGame), QColor(Qt::white)) << "the first key only shows the mark";
+    EXPECT_EQ(window.focusWidget(), window.btNewGame());
     key(Qt::Key_Down);
     EXPECT_EQ(windowPixel(leftOfContinue), QColor(Qt::white));
     EXPECT_EQ(window.focusWidget(), window.btResume());

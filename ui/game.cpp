@@ -4,6 +4,9 @@
 
 #include "game.h"
 
+#include <array>
+#include <cstddef>
+
 #include "board/scoring.h"
 #include "platform/platform_services.h"
 #include "save/save_format.h"
@@ -161,6 +164,13 @@ void Game::clickResume() {
 
 void Game::clickCredits() {
     screen_.FHelp = true;
+}
+
+void Game::clickMenuButton(MenuButton button) {
+    // In the order of MenuButton.
+    constexpr std::array<void (Game::*)(), 3> kClicks = {&Game::clickNewGame, &Game::clickResume,
+                                                         &Game::clickCredits};
+    (this->*kClicks[static_cast<std::size_t>(button)])();
 }
 
 void Game::clickCell(int index) {
