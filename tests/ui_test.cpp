@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLockFile>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
@@ -219,7 +220,7 @@ TEST(PauseTest, ServesTheWindowSystemForTheWholePause) {
     EXPECT_TRUE(served);
 }
 
-TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
+TEST_F(UiTest, AClickDuringAStageEndIsDroppedAndACloseRequestWaitsForIt) {
     game.board() = boardFrom(withBottomRows("..........", "11234....."));
     click(window.btResume());
     platform.sameColourDeals = true;
@@ -230,6 +231,12 @@ TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
         if (!sent) {
             sent = true;
             click(window.Pgame(), {2 * 33 + 10, 9 * 33 + 10});  // a cell not counted yet
+            // A click still waiting in the event queue when the stage has ended: it too was aimed at the
+            // board being counted away.
+            const QPointF at(5 * 33 + 10, 9 * 33 + 10);
+            QCoreApplication::postEvent(
+                window.Pgame(), new QMouseEvent(QEvent::MouseButtonPress, at, window.Pgame()->mapToGlobal(at),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
             window.close();
         }
         held = held && platform.asked.empty();
@@ -238,11 +245,14 @@ TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
     platform.onAsk = [&] { scoreWhenAsked = game.state().score; };
 
     click(window.Pgame(), {10, 9 * 33 + 10});  // the pair of 1s: the stage is won with three cells left
+    QCoreApplication::processEvents();
 
     EXPECT_TRUE(held) << "nothing was asked while a handler ran";
     EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
-    EXPECT_GE(scoreWhenAsked, 1840 + 50000) << "the held click cleared the next stage's board first";
-    EXPECT_FALSE(window.Pgame()->isVisible()) << "then the close took the game back to the menu";
+    EXPECT_EQ(scoreWhenAsked, 20 + 1820) << "no click reached the next stage's board";
+    EXPECT_EQ(game.state().score, 20 + 1820);
+    EXPECT_EQ(game.state().stage, 2);
+    EXPECT_FALSE(window.Pgame()->isVisible()) << "the close took the game back to the menu";
 }
 
 TEST_F(UiTest, ClickingAPairClearsIt) {

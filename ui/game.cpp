@@ -231,6 +231,7 @@ void Game::endStage() {
         platform_.repaintNow();
         nextStage();
     }
+    ++stageEnds_;
 }
 
 void Game::flashScore(Rgb colour, int times, int milliseconds) {

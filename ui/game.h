@@ -57,6 +57,10 @@ class Game {
     /// menu, after a confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();
 
+    /// How many stages have ended, each counted once its next board (or the menu) is up. Input aimed at the
+    /// board before a stage ended was aimed at a board that is gone.
+    int stageEnds() const { return stageEnds_; }
+
   private:
     void initMenu();
     void initGame();
@@ -83,6 +87,7 @@ class Game {
     /// Whether the player already knows that saving as play goes on fails; a save that works again ends
     /// that, so a later failure is told anew.
     bool autosaveFailureTold_ = false;
+    int stageEnds_ = 0;
 };
 
 }  // namespace zipglow
