@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/input_queue.h"
+#include "flow/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "board_fixture.h"
 #include "fake_platform.h"
 #include "memory_save_slot.h"
-#include "ui/game.h"
-#include "ui/keyboard_focus.h"
+#include "flow/game.h"
+#include "flow/keyboard_focus.h"
 
 namespace zipglow {
 namespace {

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -20,8 +21,8 @@
 #include "black_background.h"
 #include "board_view.h"
 #include "credits_window.h"
+#include "flow/game.h"
 #include "focus_ring.h"
-#include "game.h"
 #include "picture_button.h"
 #include "picture_decoder.h"
 #include "score_panel_view.h"
@@ -223,6 +224,16 @@ void FrmZipGlow::onBoardActivity(std::function<void()> onActivity) {
 
 bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Close && watched == windowHandle()) {
+        // A close request from the window system while a handler runs, perhaps the question of an earlier
+        // one: Qt would take it as granted without asking, since the window is already closing.
+        if (input_.busy()) {
+            input_.hold(InputKind::Close, [this] { close(); });
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     if (boardShown_ && onBoardActivity_ &&
         (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
         onBoardActivity_();
@@ -245,6 +256,10 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmZipGlow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !watchingCloseRequests_) {
+        window->installEventFilter(this);
+        watchingCloseRequests_ = true;
+    }
     focus_.settle();
     syncFromModel();
     followFocus();

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "input_queue.h"
+#include "flow/input_queue.h"
+#include "flow/keyboard_focus.h"
 #include "key_repeat.h"
-#include "keyboard_focus.h"
 
 namespace zipglow {
 
@@ -55,8 +55,8 @@ class FrmZipGlow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    /// Keys anywhere in the window, mouse presses that hide the focus mark, and the player's activity at
-    /// the board.
+    /// Keys anywhere in the window, mouse presses that hide the focus mark, the player's activity at the
+    /// board, and close requests that arrive while a handler runs.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -96,6 +96,7 @@ class FrmZipGlow : public QWidget {
     std::unique_ptr<CreditsWindow> FHelp_;
     std::function<void()> onBoardActivity_;
     bool boardShown_ = false;
+    bool watchingCloseRequests_ = false;
     KeyRepeat keyRepeat_;
     InputQueue input_;
 };

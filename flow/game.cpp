@@ -7,8 +7,8 @@
 #include <array>
 #include <cstddef>
 
+#include "board/platform_services.h"
 #include "board/scoring.h"
-#include "platform/platform_services.h"
 #include "save/save_format.h"
 #include "save/save_slot.h"
 
