@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -208,7 +209,7 @@ TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetwee
     EXPECT_EQ(shown.back().second, game.board()[0].visible) << "the last step is on screen";
 }
 
-TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
+TEST_F(UiTest, AClickDuringAStageEndIsDroppedAndACloseRequestWaitsForIt) {
     game.board() = boardFrom(withBottomRows("..........", "11234....."));
     click(window.btResume());
     platform.sameColourDeals = true;
@@ -219,6 +220,12 @@ TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
         if (!sent) {
             sent = true;
             click(window.Pgame(), {2 * 33 + 10, 9 * 33 + 10});  // a cell not counted yet
+            // A click still waiting in the event queue when the stage has ended: it too was aimed at the
+            // board being counted away.
+            const QPointF at(5 * 33 + 10, 9 * 33 + 10);
+            QCoreApplication::postEvent(
+                window.Pgame(), new QMouseEvent(QEvent::MouseButtonPress, at, window.Pgame()->mapToGlobal(at),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
             window.close();
         }
         held = held && platform.asked.empty();
@@ -227,11 +234,14 @@ TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
     platform.onBox = [&] { scoreWhenAsked = game.state().score; };
 
     click(window.Pgame(), {10, 9 * 33 + 10});  // the pair of 1s: the stage is won with three cells left
+    QCoreApplication::processEvents();
 
     EXPECT_TRUE(held) << "nothing was asked while a handler ran";
     EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
-    EXPECT_GE(scoreWhenAsked, 1840 + 50000) << "the held click cleared the next stage's board first";
-    EXPECT_FALSE(window.Pgame()->isVisible()) << "then the close took the game back to the menu";
+    EXPECT_EQ(scoreWhenAsked, 20 + 1820) << "no click reached the next stage's board";
+    EXPECT_EQ(game.state().score, 20 + 1820);
+    EXPECT_EQ(game.state().stage, 2);
+    EXPECT_FALSE(window.Pgame()->isVisible()) << "the close took the game back to the menu";
 }
 
 TEST_F(UiTest, AMessageBoxOpensOverTheLastStepOfTheAnimation) {
@@ -271,7 +281,11 @@ TEST_F(UiTest, ClickingAPairClearsIt) {
 
 TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUsed) {
     const QPoint leftOfContinue{61, 260};  // in the margin around the plate
-    EXPECT_EQ(windowPixel(leftOfContinue), QColor(Qt::black)) << "no mark before a key";
+    const QPoint leftOfNewGame{61, 196};
+    EXPECT_EQ(windowPixel(leftOfNewGame), QColor(Qt::black)) << "no mark before a key";
+    key(Qt::Key_Down);
+    EXPECT_EQ(windowPixel(leftOfNewGame), QColor(Qt::white)) << "the first key only shows the mark";
+    EXPECT_EQ(window.focusWidget(), window.btNewGame());
     key(Qt::Key_Down);
     EXPECT_EQ(windowPixel(leftOfContinue), QColor(Qt::white));
     EXPECT_EQ(window.focusWidget(), window.btResume());
@@ -301,6 +315,43 @@ TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUs
     EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
     EXPECT_TRUE(window.btResume()->isVisible());
     EXPECT_EQ(window.focusWidget(), window.btResume()) << "back on the button that led into the game";
+}
+
+// The window's edges and the score panel, which overlaps the board's top row of pixels, must not cut the
+// mark.
+TEST_F(UiTest, TheFocusMarkIsWholeOnCellsAtTheBoardsEdges) {
+    click(window.btNewGame());
+    constexpr int kBoardTop = 120;
+    struct Case {
+        Qt::Key key;
+        int cell;
+        std::vector<QPoint> white, dark;  // in the window: the mark's two light lines, the dark line inside
+    };
+    const int middle0 = kBoardTop + 16;
+    const int middle9 = kBoardTop + 9 * 33 + 16;
+    const Case cases[] = {
+        {Qt::Key_Home, 90, {{0, middle9}, {1, middle9}, {16, 448}, {16, 449}}, {{2, middle9}, {16, 447}}},
+        {Qt::Key_PageUp, 0, {{0, middle0}, {1, middle0}, {16, 121}, {16, 122}}, {{2, middle0}, {16, 123}}},
+        {Qt::Key_End,
+         9,
+         {{328, middle0}, {329, middle0}, {313, 121}, {313, 122}},
+         {{327, middle0}, {313, 123}}},
+        {Qt::Key_PageDown,
+         99,
+         {{328, middle9}, {329, middle9}, {313, 448}, {313, 449}},
+         {{327, middle9}, {313, 447}}},
+    };
+    for (const Case& c : cases) {
+        key(c.key);
+        ASSERT_EQ(window.keyboardFocus().cell(), c.cell);
+        const QImage shown = window.grab().toImage();
+        for (QPoint at : c.white) {
+            EXPECT_EQ(shown.pixelColor(at), QColor(Qt::white)) << c.cell << ": " << at.x() << "," << at.y();
+        }
+        for (QPoint at : c.dark) {
+            EXPECT_EQ(shown.pixelColor(at), QColor(Qt::black)) << c.cell << ": " << at.x() << "," << at.y();
+        }
+    }
 }
 
 TEST_F(UiTest, AssistiveTechnologySeesNamedButtonsItCanPressABoardAndAScorePanel) {
@@ -337,8 +388,15 @@ TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
     auto* text = credits->findChild<QPlainTextEdit*>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->document()->blockCount(), 6);
-    EXPECT_FALSE(text->isReadOnly());
     EXPECT_TRUE(window.btNewGame()->isVisible()) << "the main window stays usable";
+    const QString shownText = text->toPlainText();
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    EXPECT_EQ(text->toPlainText(), shownText) << "read, never typed into";
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(credits->isVisible()) << "Escape closes it";
+    EXPECT_FALSE(game.screen().FHelp);
+    click(window.btList());
+    ASSERT_TRUE(credits->isVisible());
 
     platform.answers = {false};
     EXPECT_FALSE(window.close());
