@@ -101,7 +101,7 @@ Une nouvelle partie commence.</translation>
         <translation>ZipGlow version PC, faite sous Linux, Qt 6
 Écrit par Mossfen
 ------------------------------------
-Gratuit : pas d’usage commercial, merci.
+Jeu gratuit : aucun usage commercial.
 Contact : la liste des tickets du projet
 Seulement pour bogues et idées. Merci !</translation>
     </message>

@@ -98,7 +98,7 @@
 本游戏免费分享，请勿用于任何商业用途。
 联系：请在项目的问题列表中留言
 仅用于反馈问题与建议，谢谢！</source>
-        <translation>ZipGlow PC판, Linux와 Qt 6로 만들었어요
+        <translation>ZipGlow PC판, Linux와 Qt 6으로 만들었어요
 만든 사람: Mossfen
 ------------------------------------
 무료로 공유해요. 상업적 사용은 삼가 주세요.
