@@ -13,30 +13,38 @@ namespace {
 
 // The game's translations, built from translations/zipglow_<language>.ts into the program's resources.
 const QString kTranslationFolder = QStringLiteral(":/i18n");
-const QString kTranslationPrefix = QStringLiteral("zipglow_");
+const QString kTranslationName = QStringLiteral("zipglow");
+const QString kTranslationPrefix = kTranslationName + QLatin1Char('_');
 
-// The texts are written in Simplified Chinese, so every Chinese desktop gets Qt's Simplified Chinese too.
+// The texts are written in Simplified Chinese, so every Chinese desktop that does not write Traditional
+// characters gets Qt's Simplified Chinese too.
 const QLocale kWrittenIn(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
 
 }  // namespace
 
-QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale::Language>& translated) {
+QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale>& translated) {
     for (const QString& name : uiLanguages) {
-        const QLocale::Language language = QLocale(name).language();
-        if (language == QLocale::Chinese || language == QLocale::C) {
+        // Qt fills in the likely script: zh_TW and zh_HK are Traditional, zh and zh_SG Simplified.
+        const QLocale asked(name);
+        if (asked.language() == QLocale::C) {
             return kWrittenIn;
         }
-        if (translated.contains(language)) {
-            return QLocale(language);
+        for (const QLocale& translation : translated) {
+            if (translation.language() == asked.language() && translation.script() == asked.script()) {
+                return translation;
+            }
+        }
+        if (asked.language() == QLocale::Chinese) {
+            return kWrittenIn;
         }
     }
     return QLocale(QLocale::English);
 }
 
-QList<QLocale::Language> translatedLanguages() {
-    QList<QLocale::Language> languages;
-    // A translation is a file named zipglow_<language code>.qm, told by its prefix and suffix alone, so
-    // that start-up compiles no pattern.
+QList<QLocale> translatedLanguages() {
+    QList<QLocale> languages;
+    // A translation is a file named zipglow_<locale>.qm, told by its prefix and suffix alone, so that
+    // start-up compiles no pattern.
     const QString suffix = QStringLiteral(".qm");
     for (const QString& file : QDir(kTranslationFolder).entryList(QDir::Files)) {
         if (!file.startsWith(kTranslationPrefix) || !file.endsWith(suffix) ||
@@ -44,8 +52,8 @@ QList<QLocale::Language> translatedLanguages() {
             continue;
         }
         const QString code = file.mid(kTranslationPrefix.size()).chopped(suffix.size());
-        const QLocale::Language language = QLocale(code).language();
-        if (language != QLocale::C) {
+        const QLocale language(code);
+        if (language.language() != QLocale::C) {
             languages << language;
         }
     }
@@ -71,9 +79,9 @@ QString inPlayersLanguage(const PlayerText& text) {
 
 PlayerLanguage::PlayerLanguage(const QStringList& uiLanguages)
     : locale_(chooseLanguage(uiLanguages, translatedLanguages())) {
-    // Chinese needs no translation of the game's texts: they are written in it.
-    if (locale_.language() != QLocale::Chinese &&
-        game_.load(kTranslationPrefix + QLocale::languageToCode(locale_.language()), kTranslationFolder)) {
+    // Simplified Chinese needs no translation of the game's texts: they are written in it.
+    if (locale_ != kWrittenIn &&
+        game_.load(locale_, kTranslationName, QStringLiteral("_"), kTranslationFolder)) {
         QCoreApplication::installTranslator(&game_);
     }
     // Debian's Qt translations; without them the buttons stay in English.

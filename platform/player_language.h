@@ -15,13 +15,15 @@ namespace zipglow {
 
 /// The language the game speaks, picked from `uiLanguages`, the desktop's languages in the order the
 /// player prefers them (as QLocale::system().uiLanguages() gives them). The first that the game can speak
-/// wins: Chinese, the language the game is written in, for any variant of Chinese and for the C locale,
-/// where no language was chosen; or a language in `translated`. English when none of them is either.
-QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale::Language>& translated);
+/// wins: a translation in `translated` of the same language in the same script (so zh_TW, zh_HK, zh_MO
+/// and zh_Hant get a Traditional Chinese one, and pt_PT the pt_BR one); else Simplified Chinese, the
+/// language the game is written in, for any other Chinese and for the C locale, where no language was
+/// chosen. English when none of them is either.
+QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale>& translated);
 
-/// The languages the game has a translation of, besides Chinese: one for each zipglow_<language>.qm
-/// built into the program.
-QList<QLocale::Language> translatedLanguages();
+/// The languages the game has a translation of, besides Simplified Chinese: one for each
+/// zipglow_<locale>.qm built into the program, named as Qt names locales (de, pt_BR, zh_TW).
+QList<QLocale> translatedLanguages();
 
 /// `text` in the language installed now, with its placeholders filled in a single pass, so that a value
 /// that itself holds "%2" is shown as it is.
@@ -29,7 +31,8 @@ QString inPlayersLanguage(const PlayerText& text);
 
 /// The player's language, installed for the whole program while this object lives: the game's texts, Qt's
 /// own (the buttons of the message boxes), and the pictures with words on them, which Qt's resources pick
-/// by the default locale (see assets/pictures.qrc). Create it before any window.
+/// by the default locale, set to the translation's own (see assets/pictures.qrc). Create it before any
+/// window.
 class PlayerLanguage {
   public:
     /// Speaks the language chooseLanguage picks from `uiLanguages`.

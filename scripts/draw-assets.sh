@@ -6,7 +6,8 @@
 
 # Draws the game's pictures and its pop sound again, into assets/. Run by hand after changing the drawing
 # code in assets/generator/; the game's own build only picks up the files this writes.
-# Needs qt6-base-dev, cmake, g++ and fonts-noto-cjk. Two runs write byte-identical files.
+# Needs qt6-base-dev, cmake, g++, fonts-noto-cjk and fonts-dejavu-core. Two runs write byte-identical
+# files.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

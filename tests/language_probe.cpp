@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Prints the code of the language the game speaks on this desktop ("zh", "en"), picked exactly as the
-// game picks it at start-up, from the locale variables in its environment.
+// Prints the locale the game speaks on this desktop ("zh_CN", "zh_TW", "en_US", "pt_BR"), picked exactly
+// as the game picks it at start-up, from the locale variables in its environment.
 
 #include <QCoreApplication>
 
@@ -14,6 +14,6 @@
 int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const zipglow::PlayerLanguage language(QLocale::system().uiLanguages());
-    std::printf("%s\n", qPrintable(QLocale::languageToCode(language.locale().language())));
+    std::printf("%s\n", qPrintable(language.locale().name()));
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "fake_pacing_clock.h"
 #include "flow/game.h"
@@ -40,17 +41,28 @@ TEST(PlayerLanguageTest, TheDesktopsLocaleChoosesTheLanguage) {
         QString language;
     };
     const Case cases[] = {
-        {{"LANG=zh_CN.UTF-8"}, "zh"},
-        {{"LANG=zh_TW.UTF-8"}, "zh"},
-        {{"LANG=en_US.UTF-8"}, "en"},
-        {{"LANG=de_DE.UTF-8"}, "en"},
-        {{"LANG=C"}, "zh"},
-        {{}, "zh"},  // no language chosen at all
-        {{"LANG=zh_CN.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, "en"},
-        {{"LANG=en_US.UTF-8", "LC_ALL=zh_HK.UTF-8"}, "zh"},
-        // The first language of the list that the game speaks: French is skipped for Chinese.
-        {{"LANG=de_DE.UTF-8", "LANGUAGE=fr:zh_CN"}, "zh"},
-        {{"LANG=zh_CN.UTF-8", "LANGUAGE=pt_BR:de"}, "en"},
+        {{"LANG=zh_CN.UTF-8"}, "zh_CN"},
+        {{"LANG=zh_SG.UTF-8"}, "zh_CN"},
+        {{"LANG=zh_TW.UTF-8"}, "zh_TW"},
+        {{"LANG=zh_HK.UTF-8"}, "zh_TW"},
+        {{"LANG=zh_MO.UTF-8"}, "zh_TW"},
+        {{"LANG=en_US.UTF-8", "LANGUAGE=zh_Hant"}, "zh_TW"},
+        {{"LANG=en_US.UTF-8"}, "en_US"},
+        {{"LANG=de_DE.UTF-8"}, "de_DE"},
+        {{"LANG=de_AT.UTF-8"}, "de_DE"},
+        {{"LANG=fr_CA.UTF-8"}, "fr_FR"},
+        {{"LANG=ja_JP.UTF-8"}, "ja_JP"},
+        {{"LANG=ko_KR.UTF-8"}, "ko_KR"},
+        {{"LANG=pt_BR.UTF-8"}, "pt_BR"},
+        {{"LANG=pt_PT.UTF-8"}, "pt_BR"},
+        {{"LANG=nl_NL.UTF-8"}, "en_US"},  // a language without a translation
+        {{"LANG=C"}, "zh_CN"},
+        {{}, "zh_CN"},  // no language chosen at all
+        {{"LANG=zh_CN.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, "en_US"},
+        {{"LANG=en_US.UTF-8", "LC_ALL=zh_HK.UTF-8"}, "zh_TW"},
+        // The first language of the list that the game speaks: Dutch is skipped for Chinese.
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=nl:zh_CN"}, "zh_CN"},
+        {{"LANG=zh_CN.UTF-8", "LANGUAGE=sv:pl"}, "pl_PL"},
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -198,6 +210,92 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
         }
         EXPECT_TRUE(answerer.seen.back().text.contains(QString::fromStdString(store.writePath())))
             << answerer.seen.back().text.toStdString();
+    }
+}
+
+// Every language in a real window: its own title, its own set of pictures and no other language's, and its
+// quit question with Qt's own buttons.
+TEST(PlayerLanguageTest, EveryLanguageShowsItsOwnTitlePicturesAndQuestion) {
+    struct Case {
+        QString desktop;
+        QString pictures;  // the folder of its set under assets/, empty for the designed one
+        QString title;
+        SeenBox quit;
+    };
+    const Case cases[] = {
+        {"zh-CN", "", "ZipGlow(PC版 by Mossfen）", {"确定退出？", "确定", "取消"}},
+        {"zh-TW", "zh_TW", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
+        {"zh-HK", "zh_TW", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
+        {"en-US", "en", "ZipGlow (PC edition by Mossfen)", {"Really quit?", "OK", "Cancel"}},
+        {"ja-JP", "ja", "ZipGlow（PC版・制作：Mossfen）", {"ゲームを終了しますか？", "OK", "キャンセル"}},
+        {"ko-KR", "ko", "ZipGlow (PC판, 제작: Mossfen)", {"정말 종료할까요?", "확인", "취소"}},
+        {"de-DE", "de", "ZipGlow (PC-Version von Mossfen)", {"Wirklich beenden?", "OK", "Abbrechen"}},
+        {"fr-FR",
+         "fr",
+         "ZipGlow (version PC par Mossfen)",
+         {"Voulez-vous vraiment quitter\u202f?", "OK", "Annuler"}},
+        {"es-ES",
+         "es",
+         "ZipGlow (versión PC de Mossfen)",
+         {"¿Seguro que quieres salir?", "Aceptar", "Cancelar"}},
+        {"pt-BR", "pt_BR", "ZipGlow (versão PC por Mossfen)", {"Quer mesmo sair?", "OK", "Cancelar"}},
+        {"pt-PT", "pt_BR", "ZipGlow (versão PC por Mossfen)", {"Quer mesmo sair?", "OK", "Cancelar"}},
+        {"ru-RU", "ru", "ZipGlow (версия для ПК от Mossfen)", {"Выйти из игры?", "OK", "Отмена"}},
+        {"it-IT", "it", "ZipGlow (versione PC di Mossfen)", {"Vuoi davvero uscire?", "OK", "Annulla"}},
+        {"pl-PL", "pl", "ZipGlow (wersja PC, autor: Mossfen)", {"Na pewno wyjść?", "OK", "Anuluj"}},
+    };
+    const char* const files[] = {"menu.jpg", "newgame.jpg", "resume.jpg", "credits.jpg"};
+    // Every set as the window shows it, each file stretched to the size of the control showing it.
+    std::map<QString, std::vector<QImage>> drawnSets;
+    for (const Case& c : cases) {
+        drawnSets.try_emplace(c.pictures);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop.toStdString());
+        const PlayerLanguage language({c.desktop});
+        TempFolder folder;
+        QtPlatformServices platform(instantClock());
+        SaveStore store(folder.root.string(), folder / "user");
+        Game game(platform, store);
+        FrmZipGlow window(game);
+        platform.setWindow(&window, [&window] { window.syncFromModel(); });
+        game.startUp();
+        window.syncFromModel();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.windowTitle(), c.title);
+
+        PictureButton* const shown[] = {window.imgMenu(), window.btNewGame(), window.btResume(),
+                                        window.btList()};
+        for (auto& [set, drawn] : drawnSets) {
+            const QString setFolder =
+                QStringLiteral(ZIPGLOW_ASSETS_DIR "/") + (set.isEmpty() ? "" : set + '/');
+            for (std::size_t file = 0; drawn.size() < std::size(files); ++file) {
+                PictureButton button(setFolder + files[file], nullptr);
+                button.resize(shown[file]->size());
+                drawn.push_back(button.grab().toImage());
+            }
+        }
+        // Sets may share a picture (Spanish and Portuguese both say Continuar), never all four.
+        for (const auto& [set, drawn] : drawnSets) {
+            std::size_t same = 0;
+            for (std::size_t file = 0; file < std::size(files); ++file) {
+                same += shown[file]->grab().toImage() == drawn[file] ? 1 : 0;
+            }
+            if (set == c.pictures) {
+                EXPECT_EQ(same, std::size(files))
+                    << "not all its own pictures, from assets/" << set.toStdString();
+            } else {
+                EXPECT_LT(same, std::size(files)) << "the pictures of assets/" << set.toStdString();
+            }
+        }
+
+        BoxAnswerer answerer;
+        EXPECT_TRUE(window.close());
+        ASSERT_FALSE(answerer.seen.empty());
+        EXPECT_EQ(answerer.seen.front().text, c.quit.text);
+        EXPECT_EQ(answerer.seen.front().ok, c.quit.ok);
+        EXPECT_EQ(answerer.seen.front().cancel, c.quit.cancel);
     }
 }
 

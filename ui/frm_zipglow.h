@@ -49,6 +49,7 @@ class FrmZipGlow : public QWidget {
 
     BoardView* Pgame() const { return Pgame_; }
     CreditsWindow* FHelp() const { return FHelp_.get(); }
+    PictureButton* imgMenu() const { return imgMenu_; }
     PictureButton* btNewGame() const { return btNewGame_; }
     PictureButton* btResume() const { return btResume_; }
     PictureButton* btList() const { return btList_; }

@@ -26,7 +26,7 @@ constexpr qreal kCreditSize = 11;
 constexpr qreal kCreditBaseline = 150;
 
 QPainterPath nameOutline() {
-    const QPainterPath name = textOutline(QStringLiteral("ZipGlow"), kNameSize, QFont::Bold);
+    const QPainterPath name = textOutline({QStringLiteral("ZipGlow")}, kNameSize, QFont::Bold);
     return name.translated(kCentreX - name.boundingRect().center().x(), kNameBaseline);
 }
 
@@ -44,9 +44,9 @@ void paintName(QPainter& painter, const QPainterPath& name) {
     painter.fillPath(name, fill);
 }
 
-// "PC版" in a small orange-edged tag, tucked under the end of the name.
-void paintEdition(QPainter& painter, const QRectF& nameInk) {
-    const QPainterPath text = textOutline(QStringLiteral("PC版"), kEditionSize, QFont::Bold);
+// The edition ("PC版") in a small orange-edged tag, tucked under the end of the name.
+void paintEdition(QPainter& painter, const QRectF& nameInk, const Words& edition) {
+    const QPainterPath text = textOutline(edition, kEditionSize, QFont::Bold);
     const QRectF textInk = text.boundingRect();
     const QRectF tag(nameInk.right() - textInk.width() - 12, kNameBaseline + 9, textInk.width() + 12,
                      kEditionSize + 6);
@@ -57,19 +57,19 @@ void paintEdition(QPainter& painter, const QRectF& nameInk) {
 }
 
 void paintCredit(QPainter& painter) {
-    const QPainterPath credit = textOutline(QStringLiteral("by Mossfen"), kCreditSize, QFont::Normal);
+    const QPainterPath credit = textOutline({QStringLiteral("by Mossfen")}, kCreditSize, QFont::Normal);
     const qreal left = kCentreX - credit.boundingRect().center().x();
     painter.fillPath(credit.translated(left, kCreditBaseline), QColor(186, 180, 172));
 }
 
 }  // namespace
 
-void paintLettering(QPainter& painter) {
+void paintLettering(QPainter& painter, const Words& edition) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath name = nameOutline();
     paintName(painter, name);
-    paintEdition(painter, name.boundingRect());
+    paintEdition(painter, name.boundingRect(), edition);
     paintCredit(painter);
     painter.restore();
 }

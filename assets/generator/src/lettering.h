@@ -6,9 +6,11 @@
 
 #include <QPainter>
 
+#include "fonts.h"
+
 namespace zipglow::art {
 
-/// The glowing game name with the edition tag and the maker's credit under it, in menu frame units.
-void paintLettering(QPainter& painter);
+/// The glowing game name with the `edition` tag and the maker's credit under it, in menu frame units.
+void paintLettering(QPainter& painter, const Words& edition);
 
 }  // namespace zipglow::art

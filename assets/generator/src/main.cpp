@@ -11,8 +11,8 @@
 #include <QList>
 #include <QTextStream>
 
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "cell_picture.h"
 #include "fonts.h"
@@ -20,6 +20,7 @@
 #include "icon_picture.h"
 #include "menu_layout.h"
 #include "menu_picture.h"
+#include "picture_sets.h"
 #include "plate.h"
 #include "pop_sound.h"
 #include "wav_file.h"
@@ -46,36 +47,50 @@ bool writeJpeg(const QString& path, const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "JPEG", kJpegQuality);
 }
 
-/// The words on the pictures of one language: the menu's three plates, then the three buttons over them.
-struct Captions {
-    std::array<QString, 3> menu;
-    std::array<QString, 3> buttons;
-};
-
-const Captions kChinese = {{QStringLiteral("新游戏"), QStringLiteral("继续游戏"), QStringLiteral("排行榜")},
-                           {QStringLiteral("新游戏"), QStringLiteral("继续游戏"), QStringLiteral("制作者")}};
-const Captions kEnglish = {
-    {QStringLiteral("New Game"), QStringLiteral("Continue"), QStringLiteral("Leaderboard")},
-    {QStringLiteral("New Game"), QStringLiteral("Continue"), QStringLiteral("Credits")}};
-
 // The menu picture and the three buttons of one language, each button at its own picture size.
-bool writePicturesWithWords(const QDir& out, const Captions& captions) {
-    return writeJpeg(out.filePath("menu.jpg"), drawMenu(captions.menu)) &&
+bool writePicturesWithWords(const QDir& out, const PictureSet& set) {
+    return writeJpeg(out.filePath("menu.jpg"), drawMenu(set.plates, set.edition)) &&
            writeJpeg(out.filePath("newgame.jpg"),
-                     drawButton(QSize(276, 105), buttonRect(0).size(), captions.buttons[0])) &&
+                     drawButton(QSize(276, 105), buttonRect(0).size(), set.buttons[0])) &&
            writeJpeg(out.filePath("resume.jpg"),
-                     drawButton(QSize(272, 107), buttonRect(1).size(), captions.buttons[1])) &&
+                     drawButton(QSize(272, 107), buttonRect(1).size(), set.buttons[1])) &&
            writeJpeg(out.filePath("credits.jpg"),
-                     drawButton(QSize(274, 104), buttonRect(2).size(), captions.buttons[2]));
+                     drawButton(QSize(274, 104), buttonRect(2).size(), set.buttons[2]));
 }
 
-// The designed Chinese set in the folder itself, the English one in en/.
-bool writeAll(const QDir& out) {
-    return writeIcon(out.filePath("icon.ico"), kIconSizes, drawIcon) &&
-           writeIcon(out.filePath("cell.ico"), kCellSizes, drawCell) &&
-           writePicturesWithWords(out, kChinese) && out.mkpath("en") &&
-           writePicturesWithWords(QDir(out.filePath("en")), kEnglish) &&
-           writeWav(out.filePath("pop.wav"), synthesisePop(), kPopSampleRate);
+// Every family installed and every word settable, or the reason why not.
+QString whyNotDrawable(const std::vector<PictureSet>& sets) {
+    for (const PictureSet& set : sets) {
+        std::vector<Words> words(set.plates.begin(), set.plates.end());
+        words.insert(words.end(), set.buttons.begin(), set.buttons.end());
+        words.push_back(set.edition);
+        for (const Words& each : words) {
+            if (!fontInstalled(each.family)) {
+                return "font family \"" + each.family +
+                       "\" is missing: install fonts-noto-cjk and fonts-dejavu-core";
+            }
+            const QString missing = missingGlyphs(each);
+            if (!missing.isEmpty()) {
+                return each.family + " has no glyph for \"" + missing + "\" in \"" + each.text + '"';
+            }
+        }
+    }
+    return {};
+}
+
+// The designed Chinese set in the folder itself, every other language's in a folder of its own.
+bool writeAll(const QDir& out, const std::vector<PictureSet>& sets) {
+    if (!writeIcon(out.filePath("icon.ico"), kIconSizes, drawIcon) ||
+        !writeIcon(out.filePath("cell.ico"), kCellSizes, drawCell)) {
+        return false;
+    }
+    for (const PictureSet& set : sets) {
+        if (!out.mkpath(set.folder.isEmpty() ? "." : set.folder) ||
+            !writePicturesWithWords(set.folder.isEmpty() ? out : QDir(out.filePath(set.folder)), set)) {
+            return false;
+        }
+    }
+    return writeWav(out.filePath("pop.wav"), synthesisePop(), kPopSampleRate);
 }
 
 }  // namespace
@@ -88,12 +103,14 @@ int main(int argc, char** argv) {
         err << "usage: draw_assets OUTPUT_FOLDER\n";
         return 2;
     }
-    if (!pinnedFontInstalled()) {
-        err << "font family \"" << kFontFamily << "\" is missing: install fonts-noto-cjk\n";
+    const std::vector<PictureSet> sets = pictureSets();
+    const QString problem = whyNotDrawable(sets);
+    if (!problem.isEmpty()) {
+        err << problem << '\n';
         return 1;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.exists() || !writeAll(out)) {
+    if (!out.exists() || !writeAll(out, sets)) {
         err << "could not write every file into " << out.path() << '\n';
         return 1;
     }

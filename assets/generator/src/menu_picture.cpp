@@ -12,13 +12,13 @@
 
 namespace zipglow::art {
 
-QImage drawMenu(const std::array<QString, 3>& captions) {
+QImage drawMenu(const std::array<Words, 3>& captions, const Words& edition) {
     QImage image(kMenuPicture, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     // Draw in the frame the game shows the picture in: the stretch then cancels out on screen.
     painter.scale(kMenuPicture.width() / kMenuFrame.width(), kMenuPicture.height() / kMenuFrame.height());
-    paintTitleArt(painter);
+    paintTitleArt(painter, edition);
     paintPlate(painter, buttonRect(0), captions[0], PlateStyle::Lit);
     // The Continue button is hidden when there is no saved game; this dull plate shows through then.
     paintPlate(painter, buttonRect(1), captions[1], PlateStyle::Dull);

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <algorithm>
+
 #include "colours.h"
 #include "fonts.h"
 #include "menu_layout.h"
@@ -21,8 +23,14 @@ constexpr qreal kRadius = 14;
 constexpr qreal kEdgeWidth = 2;
 constexpr qreal kCaptionSize = 27;
 constexpr qreal kCaptionOutline = 3.5;
-// The room a caption may take across its plate; a longer one is set smaller until it fits.
+// The room a caption may take on its plate; a longer one is set smaller until it fits.
 constexpr qreal kCaptionWidthShare = 0.84;
+constexpr qreal kCaptionHeightShare = 0.74;
+// A caption that one line would set smaller than this (in pixels at scale 1) is broken onto two lines
+// when that sets it larger.
+constexpr qreal kSmallestOneLineSize = 16;
+// From one baseline to the next, in caption sizes.
+constexpr qreal kLineSpacing = 1.08;
 
 struct PlateColours {
     QColor top, middle, bottom, edge, gloss, text, textOutline;
@@ -61,18 +69,47 @@ void paintGloss(QPainter& painter, const QRectF& rect, const QColor& gloss) {
     painter.drawPath(roundedRect(sheen, kRadius - 4));
 }
 
-QPainterPath captionOutline(const QString& caption, qreal width) {
-    const QPainterPath text = textOutline(caption, kCaptionSize, QFont::Bold);
-    const qreal room = width * kCaptionWidthShare;
-    if (text.boundingRect().width() <= room) {
-        return text;
-    }
-    return textOutline(caption, kCaptionSize * room / text.boundingRect().width(), QFont::Bold);
+/// A caption's outline and the size it is set at.
+struct SetCaption {
+    QPainterPath outline;
+    qreal size = 0;
+};
+
+// How much `ink` has to shrink to fit `room`; 1 when it fits already.
+qreal shrinkToFit(const QRectF& ink, const QSizeF& room) {
+    return std::min({1.0, room.width() / ink.width(), room.height() / ink.height()});
 }
 
-void paintCaption(QPainter& painter, const QRectF& rect, const QString& caption,
-                  const PlateColours& colours) {
-    const QPainterPath text = centredOn(captionOutline(caption, rect.width()), rect.center());
+SetCaption oneLine(const Words& caption, const QSizeF& room) {
+    const QPainterPath text = textOutline(caption, kCaptionSize, QFont::Bold);
+    const qreal shrink = shrinkToFit(text.boundingRect(), room);
+    if (shrink == 1) {
+        return {text, kCaptionSize};
+    }
+    // Set again at the smaller size rather than scaled, as the font would draw it there.
+    return {textOutline(caption, kCaptionSize * shrink, QFont::Bold), kCaptionSize * shrink};
+}
+
+QPainterPath twoLinesAt(const Words& first, const Words& second, qreal size) {
+    QPainterPath lines;
+    const QPainterPath top = textOutline(first, size, QFont::Bold);
+    const QPainterPath bottom = textOutline(second, size, QFont::Bold);
+    lines.addPath(top.translated(-top.boundingRect().center().x(), 0));
+    lines.addPath(bottom.translated(-bottom.boundingRect().center().x(), size * kLineSpacing));
+    return lines;
+}
+
+// The caption broken at the space at `at`, each line centred under the other.
+SetCaption twoLines(const Words& caption, qsizetype at, const QSizeF& room) {
+    const Words first{caption.text.left(at), caption.family};
+    const Words second{caption.text.mid(at + 1), caption.family};
+    const qreal size =
+        kCaptionSize * shrinkToFit(twoLinesAt(first, second, kCaptionSize).boundingRect(), room);
+    return {twoLinesAt(first, second, size), size};
+}
+
+void paintCaption(QPainter& painter, const QRectF& rect, const Words& caption, const PlateColours& colours) {
+    const QPainterPath text = plateCaption(rect, caption);
     QColor shadow = colours.textOutline;
     shadow.setAlpha(140);
     painter.setBrush(Qt::NoBrush);
@@ -85,7 +122,28 @@ void paintCaption(QPainter& painter, const QRectF& rect, const QString& caption,
 
 }  // namespace
 
-void paintPlate(QPainter& painter, const QRectF& rect, const QString& caption, PlateStyle style) {
+QRectF captionRoom(const QRectF& rect) {
+    QRectF room(QPointF(), QSizeF(rect.width() * kCaptionWidthShare, rect.height() * kCaptionHeightShare));
+    room.moveCenter(rect.center());
+    return room;
+}
+
+QPainterPath plateCaption(const QRectF& rect, const Words& caption) {
+    const QSizeF room = captionRoom(rect).size();
+    SetCaption best = oneLine(caption, room);
+    if (best.size < kSmallestOneLineSize) {
+        for (qsizetype at = caption.text.indexOf(QLatin1Char(' ')); at > 0;
+             at = caption.text.indexOf(QLatin1Char(' '), at + 1)) {
+            SetCaption broken = twoLines(caption, at, room);
+            if (broken.size > best.size) {
+                best = std::move(broken);
+            }
+        }
+    }
+    return centredOn(best.outline, rect.center());
+}
+
+void paintPlate(QPainter& painter, const QRectF& rect, const Words& caption, PlateStyle style) {
     const PlateColours colours = coloursOf(style);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -95,7 +153,7 @@ void paintPlate(QPainter& painter, const QRectF& rect, const QString& caption, P
     painter.restore();
 }
 
-QImage drawButton(QSize pixels, QSizeF shown, const QString& caption) {
+QImage drawButton(QSize pixels, QSizeF shown, const Words& caption) {
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);

@@ -10,19 +10,28 @@
 #include <QSize>
 #include <QString>
 
+#include "fonts.h"
+
 namespace zipglow::art {
 
 /// Lit plates are live buttons; the dull one is what shows while the Continue button is hidden.
 enum class PlateStyle { Lit, Dull };
 
-/// A rounded menu plate filling `rect`, with `caption` centred on it, set smaller when it would not
-/// otherwise fit. Sizes are tuned for a rect of a menu button's size in the painter's units, which is how
-/// big the game shows every button.
-void paintPlate(QPainter& painter, const QRectF& rect, const QString& caption, PlateStyle style);
+/// A rounded menu plate filling `rect`, with `caption` centred on it, never cropped: set smaller when it
+/// would not otherwise fit, and broken onto two lines when one line would have to be set too small to
+/// read at the game's smallest scale. Sizes are tuned for a rect of a menu button's size in the painter's
+/// units, which is how big the game shows every button.
+void paintPlate(QPainter& painter, const QRectF& rect, const Words& caption, PlateStyle style);
+
+/// The outline of `caption` as paintPlate sets it on a plate filling `rect`, centred on it.
+QPainterPath plateCaption(const QRectF& rect, const Words& caption);
+
+/// The part of a plate filling `rect` that its caption may take: the designed margins inside its edges.
+QRectF captionRoom(const QRectF& rect);
 
 /// A lit plate filling a picture of `pixels`, black behind its rounded corners; drawn at `shown`, the
 /// size the game shows the button at, and stretched to `pixels`, so that once the game squeezes it back
 /// it matches its plate in the menu.
-QImage drawButton(QSize pixels, QSizeF shown, const QString& caption);
+QImage drawButton(QSize pixels, QSizeF shown, const Words& caption);
 
 }  // namespace zipglow::art

@@ -108,14 +108,14 @@ void paintSparkles(QPainter& painter) {
 
 }  // namespace
 
-void paintTitleArt(QPainter& painter) {
+void paintTitleArt(QPainter& painter, const Words& edition) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintHalo(painter);
     paintTileArch(painter);
     paintSparkles(painter);
     painter.restore();
-    paintLettering(painter);
+    paintLettering(painter, edition);
 }
 
 }  // namespace zipglow::art

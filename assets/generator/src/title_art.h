@@ -6,10 +6,12 @@
 
 #include <QPainter>
 
+#include "fonts.h"
+
 namespace zipglow::art {
 
 /// The title artwork: a warm halo, an arch of tiles, twinkles and the lettering, drawn in menu frame
-/// units above kTitleBottom.
-void paintTitleArt(QPainter& painter);
+/// units above kTitleBottom, with `edition` on the tag under the name.
+void paintTitleArt(QPainter& painter, const Words& edition);
 
 }  // namespace zipglow::art

@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>Zurück zum Menü? Dein Spiel wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>Danke fürs Spielen! – Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>Das Spiel konnte nicht gespeichert werden:
+%1
+%2
+
+Wähle „OK“, um ohne Speichern zu beenden, oder „Abbrechen“, um zum Spiel zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>Das Spiel konnte beim Spielen nicht gespeichert werden:
+%1
+%2
+
+Du kannst weiterspielen; später wird es noch einmal versucht.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>Der Spielstand konnte nicht gelesen werden. Er liegt jetzt hier:
+%1
+
+Ein neues Spiel beginnt.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>Das Spielfeld ist leer</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>Andere Farbe</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, Zeile %2, Spalte %3, Gruppe: %4</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, Zeile %2, Spalte %3, allein: kann nicht entfernt werden</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow PC-Version, mit Qt 6 unter Linux
+Von Mossfen
+------------------------------------
+Kostenlos – bitte nicht gewerblich nutzen.
+Kontakt: in der Problemliste des Projekts
+Nur für Fehlerberichte und Ideen. Danke!</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>Hinweise des Autors</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow (PC-Version von Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>Ein neues Spiel ab Level 1 beginnen; dein Highscore bleibt</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>Zurück zu dem Spiel, das du verlassen hast</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>Die Hinweise des Autors öffnen</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>Punktetafel</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>Highscore, Level, Levelziel und Punkte</translation>
+    </message>
+</context>
+</TS>

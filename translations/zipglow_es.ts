@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>¿Volver al menú? Tu partida se guardará.</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>¿Seguro que quieres salir?</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>¡Gracias por jugar! — Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>No se pudo guardar la partida:
+%1
+%2
+
+Elige «Aceptar» para salir sin guardar o «Cancelar» para volver a la partida.</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>No se pudo guardar la partida mientras juegas:
+%1
+%2
+
+Puedes seguir jugando; se volverá a intentar más tarde.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>No se pudo leer la partida guardada. Se ha conservado en:
+%1
+
+Empieza una partida nueva.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>El tablero está vacío</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>Otro color</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, fila %2, columna %3, grupo de %4</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, fila %2, columna %3, casilla sola: no se puede quitar</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow versión PC, con Qt 6 en Linux
+Escrito por Mossfen
+------------------------------------
+Gratis: no lo uses con fines comerciales.
+Contacto: las incidencias del proyecto
+Solo para errores e ideas. ¡Gracias!</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>Notas del autor</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow (versión PC de Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>Empieza una partida nueva en el nivel 1; tu récord se mantiene</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>Vuelve a la partida que dejaste</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>Abre las notas del autor</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>Récord, nivel, objetivo del nivel y puntuación</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>Revenir au menu ? Votre partie sera enregistrée.</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>Merci d’avoir joué ! — Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>La partie n’a pas pu être enregistrée :
+%1
+%2
+
+Choisissez « OK » pour quitter sans enregistrer, ou « Annuler » pour revenir à la partie.</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>La partie n’a pas pu être enregistrée en cours de jeu :
+%1
+%2
+
+Vous pouvez continuer à jouer ; un nouvel essai sera fait plus tard.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>La sauvegarde n’a pas pu être lue. Elle a été conservée ici :
+%1
+
+Une nouvelle partie commence.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>Le plateau est vide</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>Autre couleur</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, ligne %2, colonne %3, groupe de %4</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, ligne %2, colonne %3, case seule : impossible à retirer</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow version PC, faite sous Linux, Qt 6
+Écrit par Mossfen
+------------------------------------
+Jeu gratuit : aucun usage commercial.
+Contact : la liste des tickets du projet
+Seulement pour bogues et idées. Merci !</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>Notes de l’auteur</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow (version PC par Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>Commencer une nouvelle partie au niveau 1 ; votre meilleur score est conservé</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>Reprendre la partie que vous avez quittée</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>Ouvrir les notes de l’auteur</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>Meilleur score, niveau, objectif du niveau et score</translation>
+    </message>
+</context>
+</TS>

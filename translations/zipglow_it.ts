@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>Tornare al menu? La partita verrà salvata.</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>Grazie per aver giocato! — Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>Impossibile salvare la partita:
+%1
+%2
+
+Scegli «OK» per uscire senza salvare o «Annulla» per tornare alla partita.</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>Impossibile salvare la partita durante il gioco:
+%1
+%2
+
+Puoi continuare a giocare; si riproverà più tardi.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>Impossibile leggere la partita salvata. È stata conservata in:
+%1
+
+Inizia una nuova partita.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>La griglia è vuota</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>Altro colore</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, riga %2, colonna %3, gruppo di %4</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, riga %2, colonna %3, casella isolata: non si può eliminare</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow versione PC, con Qt 6 su Linux
+Di Mossfen
+------------------------------------
+Gratis: per favore, niente uso commerciale.
+Contatti: lista dei problemi del progetto
+Solo per segnalare bug e idee. Grazie!</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>Note dell’autore</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow (versione PC di Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>Inizia una nuova partita dal livello 1; il record resta</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>Torna alla partita che hai lasciato</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>Crediti</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>Apri le note dell’autore</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>Record, livello, obiettivo del livello e punteggio</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>メニューに戻りますか？ゲームは保存されます。</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>ゲームを終了しますか？</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>プレイしていただき、ありがとうございました！ — Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>ゲームを保存できませんでした：
+%1
+%2
+
+保存せずに終了するには「OK」を、ゲームに戻るには「キャンセル」を押してください。</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>プレイ中のゲームを保存できませんでした：
+%1
+%2
+
+このまま続けて遊べます。あとでもう一度保存を試みます。</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>セーブデータを読み込めませんでした。次の場所に残してあります：
+%1
+
+新しいゲームを始めます。</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>盤面は空です</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>その他の色</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1、%2行目、%3列目、%4個のグループ</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1、%2行目、%3列目、孤立しているため消せません</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow PC版、Linux と Qt 6 で制作
+作者：Mossfen
+------------------------------------
+無料配布です。商用利用はご遠慮ください。
+連絡先：プロジェクトの課題リストへ
+不具合報告・ご提案専用です。感謝します！</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>制作者より</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow（PC版・制作：Mossfen）</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>ニューゲーム</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>ステージ1から新しいゲームを始めます。ハイスコアはそのまま残ります</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>つづきから</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>前回中断したゲームに戻ります</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>クレジット</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>制作者からのメッセージを開きます</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>スコアパネル</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>ハイスコア、ステージ、ステージの目標、スコア</translation>
+    </message>
+</context>
+</TS>

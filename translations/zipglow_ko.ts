@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>메뉴로 돌아갈까요? 게임은 저장돼요.</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>정말 종료할까요?</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>플레이해 주셔서 감사해요! — Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>게임을 저장하지 못했어요.
+%1
+%2
+
+저장하지 않고 종료하려면 ‘확인’을, 게임으로 돌아가려면 ‘취소’를 누르세요.</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>플레이 중에 게임을 저장하지 못했어요.
+%1
+%2
+
+계속 플레이할 수 있어요. 나중에 다시 저장해 볼게요.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>저장 파일을 읽을 수 없어서 다음 위치에 보관했어요.
+%1
+
+새 게임을 시작해요.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>보드가 비어 있어요</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>다른 색</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>파란색</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>빨간색</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>초록색</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>노란색</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>보라색</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, %2행, %3열, %4칸 그룹</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, %2행, %3열, 혼자 있어서 지울 수 없어요</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow PC판, Linux와 Qt 6으로 만들었어요
+만든 사람: Mossfen
+------------------------------------
+무료로 공유해요. 상업적 사용은 삼가 주세요.
+연락: 프로젝트 이슈 목록에 남겨 주세요
+버그 제보와 제안만 받아요. 고마워요!</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>만든 사람의 말</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow (PC판, 제작: Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>새 게임</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>1스테이지부터 새 게임을 시작해요. 최고 점수는 그대로예요</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>이어하기</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>지난번에 그만둔 게임으로 돌아가요</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>만든 사람</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>만든 사람의 말을 열어요</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>보드</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>점수판</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>최고 점수, 스테이지, 스테이지 목표, 점수</translation>
+    </message>
+</context>
+</TS>

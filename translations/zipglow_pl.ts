@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>Wrócić do menu? Gra zostanie zapisana.</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>Na pewno wyjść?</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>Dzięki za grę! – Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>Nie udało się zapisać gry:
+%1
+%2
+
+Wybierz „OK”, aby wyjść bez zapisywania, lub „Anuluj”, aby wrócić do gry.</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>Nie udało się zapisać gry w trakcie rozgrywki:
+%1
+%2
+
+Możesz grać dalej; gra spróbuje zapisać się ponownie później.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>Nie udało się odczytać zapisanej gry. Plik zachowano tutaj:
+%1
+
+Zaczyna się nowa gra.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>Plansza jest pusta</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>Inny kolor</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, wiersz %2, kolumna %3, grupa: %4</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, wiersz %2, kolumna %3, samotne pole: nie można usunąć</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow, wersja na PC, Linux i Qt 6
+Autor: Mossfen
+------------------------------------
+Za darmo: proszę nie używać komercyjnie.
+Kontakt: lista zgłoszeń projektu
+Tylko błędy i pomysły. Dziękuję!</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>Od autora</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow (wersja PC, autor: Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>Zacznij nową grę od etapu 1; rekord zostaje</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>Wróć do przerwanej gry</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>Twórcy</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>Otwórz słowo od autora</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>Tablica wyników</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>Rekord, etap, cel etapu i wynik</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>Voltar ao menu? Seu jogo será salvo.</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>Quer mesmo sair?</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>Obrigado por jogar! — Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>Não foi possível salvar o jogo:
+%1
+%2
+
+Escolha “OK” para sair sem salvar ou “Cancelar” para voltar ao jogo.</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>Não foi possível salvar o jogo durante a partida:
+%1
+%2
+
+Você pode continuar jogando; o jogo tentará salvar de novo mais tarde.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>Não foi possível ler o jogo salvo. Ele foi guardado em:
+%1
+
+Um novo jogo começa.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>O tabuleiro está vazio</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>Outra cor</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, linha %2, coluna %3, grupo de %4</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, linha %2, coluna %3, casa sozinha: não pode ser removida</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow versão PC, feito no Linux com Qt 6
+Por Mossfen
+------------------------------------
+Grátis: não use para fins comerciais.
+Contato: na lista de problemas do projeto
+Só para erros e sugestões. Obrigado!</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>Notas do autor</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow (versão PC por Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>Começa um novo jogo na fase 1; seu recorde continua</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>Volta ao jogo que você deixou</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>Abre as notas do autor</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>Recorde, fase, meta da fase e pontuação</translation>
+    </message>
+</context>
+</TS>

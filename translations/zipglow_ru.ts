@@ -1,0 +1,156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>Game</name>
+    <message>
+        <source>返回菜单？游戏将被保存</source>
+        <translation>Вернуться в меню? Игра будет сохранена.</translation>
+    </message>
+    <message>
+        <source>确定退出？</source>
+        <translation>Выйти из игры?</translation>
+    </message>
+    <message>
+        <source>感谢使用！by Mossfen</source>
+        <translation>Спасибо за игру! — Mossfen</translation>
+    </message>
+    <message>
+        <source>无法保存游戏：
+%1
+%2
+
+按“确定”不保存直接退出，按“取消”回到游戏。</source>
+        <translation>Не удалось сохранить игру:
+%1
+%2
+
+Нажмите «OK», чтобы выйти без сохранения, или «Отмена», чтобы вернуться к игре.</translation>
+    </message>
+    <message>
+        <source>无法自动保存游戏：
+%1
+%2
+
+可以继续游戏，之后会再次尝试保存。</source>
+        <translation>Не удалось автоматически сохранить игру:
+%1
+%2
+
+Можно играть дальше: позже игра попробует сохраниться снова.</translation>
+    </message>
+    <message>
+        <source>存档无法读取，已保留在：
+%1
+
+将开始新游戏。</source>
+        <translation>Не удалось прочитать сохранение. Оно оставлено здесь:
+%1
+
+Начинается новая игра.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::BoardView</name>
+    <message>
+        <source>棋盘是空的</source>
+        <translation>Поле пустое</translation>
+    </message>
+    <message>
+        <source>其他颜色</source>
+        <translation>Другой цвет</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，一组%4格</source>
+        <translation>%1, строка %2, столбец %3, в группе: %4</translation>
+    </message>
+    <message>
+        <source>%1，第%2行，第%3列，孤立，不能消除</source>
+        <translation>%1, строка %2, столбец %3, одиночная клетка: убрать нельзя</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::CreditsWindow</name>
+    <message>
+        <source>ZipGlow PC版，写于 Linux 桌面，Qt 6 制作
+作者：Mossfen
+------------------------------------
+本游戏免费分享，请勿用于任何商业用途。
+联系：请在项目的问题列表中留言
+仅用于反馈问题与建议，谢谢！</source>
+        <translation>ZipGlow для ПК, сделано в Linux на Qt 6
+Автор: Mossfen
+------------------------------------
+Бесплатно. Пожалуйста, не для продажи.
+Связь: пишите в список задач проекта
+Только для ошибок и идей. Спасибо!</translation>
+    </message>
+    <message>
+        <source>山寨者说明</source>
+        <translation>Заметки автора</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::FrmZipGlow</name>
+    <message>
+        <source>ZipGlow(PC版 by Mossfen）</source>
+        <translation>ZipGlow (версия для ПК от Mossfen)</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>从第一关开始新的一局，最高分保留</source>
+        <translation>Начать новую игру с уровня 1; рекорд сохраняется</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>回到上次离开的那一局</source>
+        <translation>Вернуться к оставленной игре</translation>
+    </message>
+    <message>
+        <source>制作者</source>
+        <translation>Авторы</translation>
+    </message>
+    <message>
+        <source>打开制作者说明</source>
+        <translation>Открыть заметки автора</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>得分板</source>
+        <translation>Табло</translation>
+    </message>
+    <message>
+        <source>最高分、关数、本关目标和得分</source>
+        <translation>Рекорд, уровень, цель уровня и очки</translation>
+    </message>
+</context>
+</TS>
