@@ -12,6 +12,10 @@
         <translation>Wirklich beenden?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>Ein neues Spiel starten? Dein laufendes Spiel geht dabei verloren.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>Danke fürs Spielen! – Mossfen</translation>
     </message>

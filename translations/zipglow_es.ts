@@ -12,6 +12,10 @@
         <translation>¿Seguro que quieres salir?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>¿Empezar una partida nueva? Perderás la partida en curso.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>¡Gracias por jugar! — Mossfen</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>Commencer une nouvelle partie ? Votre partie en cours sera perdue.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>Merci d’avoir joué ! — Mossfen</translation>
     </message>

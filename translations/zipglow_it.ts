@@ -12,6 +12,10 @@
         <translation>Vuoi davvero uscire?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>Iniziare una nuova partita? La partita in corso andrà persa.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>Grazie per aver giocato! — Mossfen</translation>
     </message>

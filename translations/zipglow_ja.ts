@@ -12,6 +12,10 @@
         <translation>ゲームを終了しますか？</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>新しいゲームを始めますか？今のゲームは失われます。</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>プレイしていただき、ありがとうございました！ — Mossfen</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>정말 종료할까요?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>새 게임을 시작할까요? 지금 게임은 사라져요.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>플레이해 주셔서 감사해요! — Mossfen</translation>
     </message>

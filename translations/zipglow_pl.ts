@@ -12,6 +12,10 @@
         <translation>Na pewno wyjść?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>Zacząć nową grę? Obecna gra zostanie utracona.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>Dzięki za grę! – Mossfen</translation>
     </message>

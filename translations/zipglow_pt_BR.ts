@@ -12,6 +12,10 @@
         <translation>Quer mesmo sair?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>Começar um novo jogo? Seu jogo atual será perdido.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>Obrigado por jogar! — Mossfen</translation>
     </message>

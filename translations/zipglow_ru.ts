@@ -12,6 +12,10 @@
         <translation>Выйти из игры?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>Начать новую игру? Текущая игра будет потеряна.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>Спасибо за игру! — Mossfen</translation>
     </message>

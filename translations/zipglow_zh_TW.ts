@@ -12,6 +12,10 @@
         <translation>確定離開？</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>開始新遊戲？目前的遊戲將會遺失</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>感謝使用！by Mossfen</translation>
     </message>
