@@ -9,7 +9,8 @@
 #   1. a normal user with sudo runs scripts/play.sh, which installs through sudo, builds and, with no display,
 #      ends at "no display could be reached";
 #   2. root runs scripts/test.sh in a clone of its own: every test, the sanitizer build and the fuzzer;
-#   3. the normal user's scripts/play.sh again, in an X server (Xvfb): the game's window must appear.
+#   3. the normal user's scripts/play.sh again, in an X server (Xvfb): the game's window must appear; its menu
+#      is saved as ./menu-RELEASE.png, to compare with another release's.
 # With --package root also builds the Debian package there and checks it (scripts/check-package.sh, with that
 # release's lintian), and the .deb is copied to the current folder (named ..._ARCH-RELEASE.deb); scripts/check-package.sh --fresh-debian=RELEASE
 # then installs it into another new system. Prints the time of each step and the tests passed.
@@ -69,14 +70,16 @@ step() {
 }
 
 step "new minimal Debian ($release)" debian_chroot_make "$release"
-# The committed HEAD, as a repository to clone from inside.
+# The committed HEAD, as a repository to clone from inside (root's, which git lets the user clone once the
+# system's git config names it safe, as a server's would be).
 git clone --quiet --bare --no-local "$root" "$chroot_dir/srv/zipglow.git"
 
 # What a new user has before the README: git to clone with, and sudo.
 setup() {
     debian_chroot_run bash -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
         --no-install-recommends git sudo ca-certificates && useradd --create-home --shell /bin/bash player &&
-        echo "player ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/player && chmod 440 /etc/sudoers.d/player' \
+        echo "player ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/player && chmod 440 /etc/sudoers.d/player &&
+        git config --system --add safe.directory /srv/zipglow.git' \
         >>"$log" 2>&1 || { tail -n 20 "$log"; return 1; }
 }
 step "git and sudo, a user with sudo" setup
@@ -133,11 +136,21 @@ for ((try = 0; try < 600; try++)); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.2
 done
+# The menu as drawn once it is complete: two screenshots alike.
+if [[ -n $window ]]; then
+    for ((try = 0; try < 60; try++)); do
+        import -window root /tmp/menu.new.png
+        [[ -f /tmp/menu.png ]] && [[ $(compare -metric AE /tmp/menu.png /tmp/menu.new.png null: 2>&1) == 0 ]] && break
+        mv /tmp/menu.new.png /tmp/menu.png
+        sleep 0.5
+    done
+fi
 kill "$game" "$xvfb" 2>/dev/null
 wait
 [[ -n $window ]]
 PLAY
-    echo "the game's window appeared"
+    cp "$chroot_dir/tmp/menu.png" "./menu-$release.png"
+    echo "the game's window appeared; the menu drawn: ./menu-$release.png"
 }
 step "play.sh as a user, in Xvfb" play_in_x || failures=$((failures + 1))
 
