@@ -88,3 +88,12 @@ if [[ ${#unknown[@]} -gt 0 ]]; then
 fi
 # sudo clears the environment, so the setting goes through env.
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# The pulseaudio package starts its server in every user's session from the next login, where PipeWire (the
+# default of Debian 13's desktops) already serves the same socket. The tests start a server of their own, so
+# the desktop keeps PipeWire.
+if [[ " ${missing[*]} " == *" pulseaudio "* ]] && command -v systemctl >/dev/null &&
+    dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
+    "${sudo[@]}" systemctl --global disable pulseaudio.service pulseaudio.socket
+    echo "PipeWire goes on serving the desktop's sound: pulseaudio's per-user server is not started at login"
+fi
