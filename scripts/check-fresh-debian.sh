@@ -43,7 +43,7 @@ for tool in debootstrap git; do
     command -v "$tool" >/dev/null || { echo "$0: needs $tool (apt-get install $tool)" >&2; exit 2; }
 done
 [[ -z $(git -C "$root" status --porcelain --untracked-files=no) ]] ||
-    echo "note: uncommitted changes are not checked; the clone is of HEAD $(git -C "$root" rev-parse --short HEAD)"
+    echo "note: uncommitted changes are not checked; the clone is of HEAD"
 
 log=$(mktemp "/tmp/zipglow-fresh-$release.XXXXXX.log")
 finish() {
@@ -73,6 +73,7 @@ step "new minimal Debian ($release)" debian_chroot_make "$release"
 # The committed HEAD, as a repository to clone from inside (root's, which git lets the user clone once the
 # system's git config names it safe, as a server's would be).
 git clone --quiet --bare --no-local "$root" "$chroot_dir/srv/zipglow.git"
+head=$(git -C "$chroot_dir/srv/zipglow.git" rev-parse --short HEAD)
 
 # What a new user has before the README: git to clone with, and sudo.
 setup() {
@@ -171,8 +172,8 @@ if $package; then
 fi
 
 echo
-echo "Debian $release ($(sed -n 's/^VERSION="\(.*\)"/\1/p' "$chroot_dir/etc/os-release")), HEAD" \
-    "$(git -C "$root" rev-parse --short HEAD); the whole log: $log"
+echo "Debian $release ($(sed -n 's/^VERSION="\(.*\)"/\1/p' "$chroot_dir/etc/os-release")), HEAD $head;" \
+    "the whole log: $log"
 printf '  %s\n' "${times[@]}"
 printf '  %-44s %4d s\n' "total" $(($(date +%s) - started))
 if [[ -f $log.tests ]]; then
