@@ -62,8 +62,9 @@ debian_chroot_make() {
     mount -t sysfs sys "$chroot_dir/sys"
     mount --bind /dev "$chroot_dir/dev"
     mount --bind /dev/pts "$chroot_dir/dev/pts"
-    # Name resolution for apt inside.
+    # Name resolution for apt inside, and this machine's name, which sudo looks up.
     cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf" 2>/dev/null || true
+    echo "127.0.1.1 $(hostname)" >>"$chroot_dir/etc/hosts"
 }
 
 # Runs a command as root inside, with a clean environment.
