@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs as root inside a new minimal Debian 12 (see scripts/check-package.sh --fresh-debian): installs the package
+# Runs as root inside a new minimal Debian (see scripts/check-package.sh --fresh-debian): installs the package
 # with only what it declares, checks its files and libraries, starts the game headless, then plays the part of
 # a player under Xvfb with a window manager: close the window, answer both boxes with Return, find the save.
 # Usage: fresh-debian-check.sh PACKAGE.deb APP_ID
@@ -126,5 +126,5 @@ if ! grep 'zipglow_sound.so' /tmp/zipglow.strace | grep -v ENOENT | grep -q /usr
     fail "the game did not load its sound module"
 fi
 
-[[ $failures -eq 0 ]] && echo "-- every check inside the new Debian 12 passed"
+[[ $failures -eq 0 ]] && echo "-- every check inside the new Debian $(. /etc/os-release && echo "$VERSION_CODENAME") passed"
 exit $((failures != 0))

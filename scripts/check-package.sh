@@ -7,27 +7,36 @@
 # Checks a built zipglow .deb: the desktop entry and the AppStream metainfo validate, lintian finds no error
 # and no warning, the icons are the images of assets/icon.ico, the versions in the package, the metainfo and
 # the changelog agree, and the changelog is signed by the package's maintainer. With --fresh-debian it also
-# installs the package into a new minimal Debian 12 (debootstrap, from the Debian mirror apt uses here) and
-# starts the installed game there as a normal user under Xvfb, quits it through the window's close button and
-# looks for the save in the per-user folder.
-# Usage: scripts/check-package.sh [--fresh-debian] zipglow_<version>_<arch>.deb      Run as root.
+# installs the package into a new minimal Debian of the release named (bookworm or trixie; by default the
+# release this system runs; see scripts/debian-chroot.sh), starts the installed game there as a normal user
+# under Xvfb, quits it through the window's close button and looks for the save in the per-user folder.
+# A package's dependencies are those of the release it was built on: check it on that release.
+# Usage: scripts/check-package.sh [--fresh-debian[=RELEASE]] zipglow_<version>_<arch>.deb      Run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/debian-chroot.sh"
 
-fresh=false
-if [[ "${1:-}" == --fresh-debian ]]; then
-    fresh=true
+fresh=
+case ${1:-} in
+--fresh-debian)
+    fresh=$(debian_running_release)
+    fresh=${fresh:-"not Debian"}
     shift
-fi
-if [[ $# -ne 1 || ! -f "$1" ]]; then
-    echo "usage: $0 [--fresh-debian] zipglow_<version>_<arch>.deb" >&2
+    ;;
+--fresh-debian=*)
+    fresh=${1#--fresh-debian=}
+    shift
+    ;;
+esac
+if [[ $# -ne 1 || ! -f "$1" || ( -n $fresh && $fresh != bookworm && $fresh != trixie ) ]]; then
+    echo "usage: $0 [--fresh-debian[=bookworm|trixie]] zipglow_<version>_<arch>.deb" >&2
     exit 2
 fi
 deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 app_id=io.github.mossfen.ZipGlow
 
 want=(desktop-file-utils appstream lintian imagemagick dpkg-dev)
-$fresh && want+=(debootstrap)
+[[ -n $fresh ]] && want+=(debootstrap)
 missing=()
 for package in "${want[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -44,17 +53,9 @@ fail() {
 }
 
 work=$(mktemp -d)
-chroot_dir=
 cleanup() {
-    if [[ -n "$chroot_dir" ]]; then
-        for mounted in dev/pts dev proc sys; do
-            umount "$chroot_dir/$mounted" 2>/dev/null || true
-        done
-    fi
+    debian_chroot_remove
     rm -rf "$work"
-    if [[ -n "$chroot_dir" ]] && ! grep -q " $chroot_dir/" /proc/mounts; then
-        rm -rf "$chroot_dir"
-    fi
 }
 trap cleanup EXIT
 
@@ -99,24 +100,14 @@ changelog_maintainer=$(zcat "$tree/usr/share/doc/zipglow/changelog.gz" | sed -n 
 echo "== lintian"
 lintian --info --pedantic --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 
-# --- A new minimal Debian 12 with the package installed.
-if $fresh; then
-    mirror=$(apt-get indextargets --format '$(SITE)' 'Codename: bookworm' 'Created-By: Packages' | head -n 1)
-    chroot_dir=$(mktemp -d /tmp/zipglow-debian.XXXXXX)
-    # mktemp makes it 700; as the new system's root folder it must let every user in.
-    chmod 755 "$chroot_dir"
-    echo "== debootstrap bookworm from $mirror into $chroot_dir"
-    debootstrap --variant=minbase bookworm "$chroot_dir" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-        { tail -n 20 "$work/debootstrap.log"; exit 1; }
-    mount -t proc proc "$chroot_dir/proc"
-    mount -t sysfs sys "$chroot_dir/sys"
-    mount --bind /dev "$chroot_dir/dev"
-    mount --bind /dev/pts "$chroot_dir/dev/pts"
+# --- A new minimal Debian with the package installed.
+if [[ -n $fresh ]]; then
+    debian_chroot_make "$fresh"
     cp "$deb" "$chroot_dir/tmp/"
     cp "$root/packaging/fresh-debian-check.sh" "$chroot_dir/tmp/"
-    echo "== inside the new Debian 12"
-    chroot "$chroot_dir" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-        bash /tmp/fresh-debian-check.sh "/tmp/$(basename "$deb")" "$app_id" || fail "the check inside the new Debian 12"
+    echo "== inside the new Debian ($fresh)"
+    debian_chroot_run bash /tmp/fresh-debian-check.sh "/tmp/$(basename "$deb")" "$app_id" ||
+        fail "the check inside the new Debian ($fresh)"
 fi
 
 if [[ $failures -ne 0 ]]; then

@@ -5,9 +5,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs, from Debian's packages, whatever the game needs to build, run and test and is not yet here.
+# Debian 12 and Debian 13 have every package below under the same name; each release picks its own versions
+# (clang and its libFuzzer runtime included). On a system without apt and dpkg it names what to install by hand
+# and leaves the rest to the build.
 # Usage: scripts/install-deps.sh [run|test|bench]
 #   run: build and play; test: also what the tests need; bench: also what bench/run-window-bench.sh needs
 set -euo pipefail
+purpose=${1:-run}
 
 want=(
     cmake ninja-build g++ pkg-config
@@ -18,23 +22,39 @@ want=(
     # The player's language: lupdate and lrelease with their CMake functions, and Qt's own translations.
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
-if [[ "${1:-run}" == test ]]; then
+# What the same needs are called outside Debian, for the line that asks for them by hand.
+by_hand="CMake, Ninja, a C++20 compiler, pkg-config, the development files of Qt 6 (Base with Widgets, Tools with
+    LinguistTools), Qt 6's Wayland plugin and translations, SDL2, ALSA and OpenGL, and the Noto CJK fonts"
+if [[ $purpose == test ]]; then
     want+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick)
-    # The save reader's fuzzer: clang and its libFuzzer runtime.
-    want+=(clang libclang-rt-14-dev)
+    # The save reader's fuzzer: clang and its libFuzzer runtime. libclang-rt-dev is the runtime of the
+    # release's own clang, whichever version that is.
+    want+=(clang libclang-rt-dev)
     # The close request that the hostile play sends to the game's window.
     want+=(libx11-dev)
     # The check that every file states its copyright and licence.
     want+=(reuse)
-    # The recorded sound test: a private sound server, its recorder, and sox to read the pop.
+    # The recorded sound test: a private sound server, its recorder, and sox to read the pop. The test starts
+    # a PulseAudio server of its own, whatever serves the desktop's sound (PipeWire too).
     want+=(pulseaudio pulseaudio-utils sox)
     # A window manager that pings the game's window, for the session-end test.
     want+=(openbox)
+    by_hand+=", GoogleTest with GoogleMock, Xvfb, xauth, xdotool, xprop, ImageMagick, clang with libFuzzer,
+        libX11, reuse, PulseAudio with pactl and parecord, SoX and Openbox"
 fi
-if [[ "${1:-run}" == bench ]]; then
+if [[ $purpose == bench ]]; then
     # The benchmark library, the X11 and Wayland servers the window is measured on, the clicks, and the
     # start-up probe that watches the window's first drawing through XDamage.
     want+=(libbenchmark-dev xvfb weston xdotool libx11-dev libxdamage-dev)
+    by_hand+=", Google Benchmark, Xvfb, Weston, xdotool, libX11 and libXdamage"
+fi
+
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    # One line (the list unquoted, so its line breaks become spaces), then on to the build, which says what
+    # is still missing.
+    echo "scripts/install-deps.sh: no apt-get and dpkg here, so install by hand (with your system's package" \
+        "manager):" $by_hand >&2
+    exit 0
 fi
 
 missing=()
@@ -47,8 +67,33 @@ done
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "scripts/install-deps.sh: not root and no sudo, so install as root: apt-get install" \
+            "${missing[*]}" >&2
+        exit 1
+    fi
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# A release (or a distribution built on Debian) that names a package otherwise is told in one line.
+unknown=()
+for package in "${missing[@]}"; do
+    apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || unknown+=("$package")
+done
+if [[ ${#unknown[@]} -gt 0 ]]; then
+    echo "scripts/install-deps.sh: this system has no package named ${unknown[*]}: install what it calls" \
+        "them by hand, then run again; all it needs:" $by_hand >&2
+    exit 1
+fi
+# sudo clears the environment, so the setting goes through env.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# The pulseaudio package starts its server in every user's session from the next login, where PipeWire (the
+# default of Debian 13's desktops) already serves the same socket. The tests start a server of their own, so
+# the desktop keeps PipeWire.
+if [[ " ${missing[*]} " == *" pulseaudio "* ]] && command -v systemctl >/dev/null &&
+    dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
+    "${sudo[@]}" systemctl --global disable pulseaudio.service pulseaudio.socket
+    echo "PipeWire goes on serving the desktop's sound: pulseaudio's per-user server is not started at login"
+fi

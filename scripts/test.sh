@@ -10,8 +10,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
 
-# Every file states its copyright and licence, in an SPDX header or in .reuse/dep5.
-if ! lint=$(cd "$root" && LC_ALL=C reuse lint); then
+# Every file states its copyright and licence, in an SPDX header or in .reuse/dep5. Debian 12's reuse cannot
+# read dep5's successor, REUSE.toml; Debian 13's reads dep5 but warns that it is deprecated, unless told not to.
+reuse=(reuse)
+reuse --help 2>/dev/null | grep -q -- --suppress-deprecation && reuse+=(--suppress-deprecation)
+if ! lint=$(cd "$root" && LC_ALL=C "${reuse[@]}" lint); then
     echo "$lint"
     echo "reuse lint failed: give each file listed above an SPDX header (scripts/add-licence-headers.sh" \
         "adds them) or, for a file that cannot carry one, an entry in .reuse/dep5" >&2
