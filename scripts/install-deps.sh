@@ -39,7 +39,7 @@ if [[ $purpose == test ]]; then
     want+=(pulseaudio pulseaudio-utils sox)
     # A window manager that pings the game's window, for the session-end test.
     want+=(openbox)
-    by_hand+=", GoogleTest with GoogleMock, Xvfb, xauth, xdotool, xprop, ImageMagick, clang with libFuzzer,
+    by_hand+=", GoogleTest with GoogleMock, Xvfb, xauth, xdotool, xprop, xset, ImageMagick, clang with libFuzzer,
         libX11, reuse, PulseAudio with pactl and parecord, SoX and Openbox"
 fi
 if [[ $purpose == bench ]]; then
