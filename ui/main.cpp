@@ -24,6 +24,9 @@ int main(int argc, char* argv[]) {
     if (!instance.first()) {
         return instance.handOverToFirst();
     }
+    if (!instance.locked()) {
+        store.refuseSavesOfOthers();
+    }
     zipglow::Autosaver saves(store);
     zipglow::Game game(platform, saves);
     zipglow::FrmZipGlow window(game);
