@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <functional>
+
 namespace zipglow {
 
 /// Waits `milliseconds` on the event thread while answering whatever the window system sends (pings,
@@ -11,5 +13,10 @@ namespace zipglow {
 /// are held back and reach the window, in order, once the event loop runs in full again. Off the event
 /// thread, or before there is an application, it simply sleeps.
 void waitServingWindowSystem(int milliseconds);
+
+/// Waits in the same way until `done` gives true, asking it every few milliseconds: for the disk at a quit
+/// or at the session's end, so that a stalled disk never leaves a window that does not answer, and a
+/// signal that ends the session is still served.
+void waitServingWindowSystemUntil(const std::function<bool()>& done);
 
 }  // namespace zipglow

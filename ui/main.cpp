@@ -11,6 +11,7 @@
 #include "platform/qt_platform_services.h"
 #include "platform/session_end.h"
 #include "platform/single_instance.h"
+#include "platform/window_system_wait.h"
 #include "save/autosaver.h"
 #include "save/save_store.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
     if (!instance.locked()) {
         store.refuseSavesOfOthers();
     }
-    zipglow::Autosaver saves(store);
+    zipglow::Autosaver saves(store, zipglow::waitServingWindowSystemUntil);
     zipglow::Game game(platform, saves);
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
     window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
     const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
                                          [&saves, &instance] {
-                                             saves.finish();
+                                             // A stalled disk must not keep the session from ending.
+                                             saves.finishWithin(std::chrono::seconds(2));
                                              instance.release();
                                          });
 
