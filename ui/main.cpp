@@ -16,7 +16,7 @@
 #include "save/save_store.h"
 
 int main(int argc, char* argv[]) {
-    const auto app = zipglow::startApplication(argc, argv);
+    const auto app = zipglow::startApplication(argc, argv, zipglow::FrmZipGlow::kClientSize);
     const zipglow::PlayerLanguage language(QLocale::system().uiLanguages());
 
     zipglow::QtPlatformServices platform;
