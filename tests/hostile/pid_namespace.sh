@@ -21,11 +21,11 @@ mkdir -p "$work/program" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$zipglow" "$work/program/zipglow"
 
-# Starts the game in a PID namespace of its own; sets $game to the namespace's first process. Returns once
+# Starts the game in a PID namespace of its own, $game being unshare, whose one child is the game. Returns once
 # the game listens for later copies (it is the first) or has ended (it is not).
 start_in_namespace() {
     rm -f "$work/runtime"/zipglow-*
-    unshare --pid --fork --mount-proc env HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+    unshare --pid --fork --kill-child --mount-proc env HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
         XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen "$work/program/zipglow" \
         >>"$work/game.log" 2>&1 &
     game=$!
@@ -38,14 +38,18 @@ start_in_namespace() {
 }
 
 start_in_namespace || { cat "$work/game.log"; echo "FAILED: the first start did not come up"; exit 1; }
-# Killed as a container is stopped: the namespace's processes go at once, letting go of nothing.
-pkill -KILL -P "$game" || true
-wait "$game" 2>/dev/null || true
-game=
+# Killed as a container is stopped: the namespace's processes go at once, letting go of nothing. The game
+# is the first process of its namespace, and the namespace's end also ends unshare.
+stop_namespace() {
+    pkill -KILL -P "$game" || true
+    wait "$game" 2>/dev/null || true
+    game=
+}
+stop_namespace
 if ! start_in_namespace; then
     cat "$work/game.log"
     echo "FAILED: the game did not start again after a copy was killed in another PID namespace"
     exit 1
 fi
-kill "$game" 2>/dev/null || true
+stop_namespace
 echo "ok: the game starts again after a copy was killed in a PID namespace"
