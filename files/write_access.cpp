@@ -73,4 +73,24 @@ bool isFolderPrivateTo(const std::string& path, uid_t player, bool rootToo) {
     return result;
 }
 
+int openTrustedFile(const std::string& folder, const std::string& name, uid_t player) {
+    if (folder.empty() || folder.front() != '/' || !isFolderPrivateTo(folder, player, true)) {
+        return -1;
+    }
+    // The type is checked before the open, since opening a device can act on it, and again on what was
+    // opened.
+    const std::string path = folder + "/" + name;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return -1;
+    }
+    const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file >= 0 &&
+        !(::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && isPrivateTo(file, player, true))) {
+        ::close(file);
+        return -1;
+    }
+    return file;
+}
+
 }  // namespace zipglow

@@ -19,4 +19,10 @@ bool isPrivateTo(int handle, uid_t player, bool rootToo = false);
 /// The same for the folder at `path`, following symlinks; false when it is no folder or cannot be opened.
 bool isFolderPrivateTo(const std::string& path, uid_t player, bool rootToo = false);
 
+/// Opens, read-only, the file `name` in the absolute path `folder` when the game may take what is in it as
+/// its own: the folder and the file belong to `player` or root and no one else can change either (so the
+/// file cannot be swapped or changed later), and the file is a regular one, not reached through a symlink.
+/// Never waits on a FIFO or opens a device. The handle, to be closed by the caller, or -1.
+int openTrustedFile(const std::string& folder, const std::string& name, uid_t player);
+
 }  // namespace zipglow

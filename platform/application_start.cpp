@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,9 +73,49 @@ QString keepPluginsOutOfProgramFolder() {
     return folder;
 }
 
-}  // namespace
+// The frame and title bar a window manager adds around the window, in device pixels, taken generously.
+constexpr int kFrameAllowance = 64;
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+// A positive number, or nothing for text that is not one.
+std::optional<double> positiveNumber(const char* text) {
+    char* end = nullptr;
+    const double value = text && *text ? std::strtod(text, &end) : 0;
+    return text && *text && *end == '\0' && std::isfinite(value) && value > 0 ? std::optional(value)
+                                                                              : std::nullopt;
+}
+
+// Qt takes these from the environment as they stand: a negative factor crashed it, and zero or "nan"
+// left a window no one could see while the game held its save.
+void dropScaleSettingsThatAreNoNumbers() {
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_FONT_DPI"}) {
+        const char* value = std::getenv(name);
+        if (value && !positiveNumber(value)) {
+            std::fprintf(stderr, "zipglow: ignoring %s=%s, which is not a positive number\n", name, value);
+            qunsetenv(name);
+        }
+    }
+}
+
+// The scale factor, to be set in QT_SCALE_FACTOR, at which a window of `size` and its frame fit the
+// primary screen; nothing when it fits already.
+std::optional<double> scaleThatFits(const QSize& size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || size.isEmpty()) {
+        return std::nullopt;
+    }
+    const double ratio = screen->devicePixelRatio();
+    const QSizeF available = QSizeF(screen->availableGeometry().size()) * ratio;
+    const double fits = std::min((available.width() - kFrameAllowance) / size.width(),
+                                 (available.height() - kFrameAllowance) / size.height());
+    if (fits >= ratio || fits <= 0) {
+        return std::nullopt;
+    }
+    // The screen's own factor (from its DPI) stays; QT_SCALE_FACTOR multiplies it.
+    const double own = positiveNumber(std::getenv("QT_SCALE_FACTOR")).value_or(1.0);
+    return std::floor(own * fits / ratio * 100) / 100;
+}
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     const QString programFolder = keepPluginsOutOfProgramFolder();
     const QtMessageHandler qtHandler = qInstallMessageHandler(startUpMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -83,6 +127,24 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     HeldMessages held = std::exchange(heldBack(), {});
     for (const auto& [type, message] : held) {
         qtHandler(type, QMessageLogContext(), message);
+    }
+    return app;
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSize& windowSize) {
+    dropScaleSettingsThatAreNoNumbers();
+    auto app = makeApplication(argc, argv);
+    // The scale is fixed once the application is built, so a window too large for the screen at the scale
+    // asked for is shown from an application built anew at the largest scale at which it fits.
+    if (const std::optional<double> scale = scaleThatFits(windowSize)) {
+        std::fprintf(stderr,
+                     "zipglow: the window does not fit the screen at this scale; scaling by %.2f instead\n",
+                     *scale);
+        app.reset();
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale, 'f', 2));
+        app = makeApplication(argc, argv);
     }
     QApplication::setApplicationName(QStringLiteral("zipglow"));
     // Lets Wayland desktops match the window to its menu entry and icon.

@@ -13,7 +13,9 @@ namespace zipglow {
 /// Builds the game's application object, named so that desktops match its window to the menu entry.
 /// With no display to reach it prints one plain line and ends the program with exit status 1, instead of
 /// the toolkit's abort; what the toolkit said while it looked for a window system is passed on once one
-/// was found. `argc` and `argv` must outlive the application.
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
+/// was found. A scale setting that is not a positive number is ignored, with one line on stderr, and a
+/// window of `windowSize` that would not fit the screen at the scale asked for is scaled down to the largest
+/// scale at which it fits. `argc` and `argv` must outlive the application.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSize& windowSize);
 
 }  // namespace zipglow

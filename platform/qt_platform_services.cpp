@@ -5,6 +5,7 @@
 #include "qt_platform_services.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -15,10 +16,12 @@
 #include <QWindow>
 
 #include <chrono>
+#include <filesystem>
 
 #include "window_system_wait.h"
 
 #include "files/program_folder.h"
+#include "files/write_access.h"
 #include "player_language.h"
 
 namespace zipglow {
@@ -170,17 +173,36 @@ std::string QtPlatformServices::userDataFolder() const {
 }
 
 std::string QtPlatformServices::dataFilePath(const std::string& name) const {
-    // Built as bytes: a program folder whose name is not valid UTF-8 would not survive a QString. Only a
-    // regular file counts, so that a FIFO there is never handed to the sound player.
+    // Built as bytes: a program folder whose name is not valid UTF-8 would not survive a QString. A data
+    // file is read by the sound module's parser, so it is taken only where the module itself would be: from
+    // a folder no one but the player or root can change.
+    const uid_t player = ::geteuid();
+    const auto trusted = [&](const std::string& folder) {
+        const int file = openTrustedFile(folder, name, player);
+        if (file >= 0) {
+            ::close(file);
+        }
+        return file >= 0;
+    };
     const std::string folder = programFolder();
-    const std::string besideProgram = folder.empty() ? std::string() : folder + "/" + name;
-    struct stat status {};
-    if (!besideProgram.empty() && ::stat(besideProgram.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-        return besideProgram;
+    if (trusted(folder)) {
+        return folder + "/" + name;
     }
-    const QString installed =
-        QStandardPaths::locate(QStandardPaths::AppDataLocation, QString::fromStdString(name));
-    return installed.isEmpty() ? besideProgram : QFile::encodeName(installed).toStdString();
+    for (const QString& located :
+         QStandardPaths::locateAll(QStandardPaths::AppDataLocation, QString::fromStdString(name))) {
+        const std::string path = QFile::encodeName(located).toStdString();
+        if (trusted(std::filesystem::path(path).parent_path().string())) {
+            return path;
+        }
+    }
+    // Where the player would put one: beside the program when the game could take it from there.
+    const bool folderTrusted =
+        !folder.empty() && folder.front() == '/' && isFolderPrivateTo(folder, player, true);
+    return folderTrusted
+               ? folder + "/" + name
+               : QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                         .toStdString() +
+                     "/" + name;
 }
 
 }  // namespace zipglow

@@ -25,4 +25,28 @@ void waitServingWindowSystem(int milliseconds) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+void waitServingWindowSystemUntil(const std::function<bool()>& done) {
+    constexpr int kAskEveryMs = 5;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        while (!done()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kAskEveryMs));
+        }
+        return;
+    }
+    if (done()) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer ask;
+    ask.setInterval(kAskEveryMs);
+    QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    ask.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace zipglow

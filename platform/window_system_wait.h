@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <functional>
+
 namespace zipglow {
 
 /// Waits `milliseconds` on the event thread while answering whatever the window system sends (pings,
@@ -12,5 +14,10 @@ namespace zipglow {
 /// thread, or before there is an application, it simply sleeps.
 /// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 void waitServingWindowSystem(int milliseconds);
+
+/// Waits in the same way until `done` gives true, asking it every few milliseconds: for the disk at a quit
+/// or at the session's end, so that a stalled disk never leaves a window that does not answer, and a
+/// signal that ends the session is still served.
+void waitServingWindowSystemUntil(const std::function<bool()>& done);
 
 }  // namespace zipglow

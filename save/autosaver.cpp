@@ -6,7 +6,8 @@
 
 namespace zipglow {
 
-Autosaver::Autosaver(SaveSlot& slot) : slot_(slot), worker_([this] { run(); }) {}
+Autosaver::Autosaver(SaveSlot& slot, Wait wait)
+    : slot_(slot), wait_(std::move(wait)), worker_([this] { run(); }) {}
 
 Autosaver::~Autosaver() {
     finish();
@@ -25,7 +26,7 @@ std::optional<std::string> Autosaver::write(const std::string& text) {
         return slot_.write(text);
     }
     const std::uint64_t number = handOver(text, false);
-    written_.wait(lock, [&] { return done_ >= number; });
+    waitUntil(lock, [&] { return done_ >= number; });
     // Only the caller's thread hands texts over, and it has been waiting here: nothing came after.
     return lastResult_;
 }
@@ -44,25 +45,56 @@ std::optional<std::string> Autosaver::autosaveFailure() const {
     return autosaveFailure_;
 }
 
+void Autosaver::waitUntil(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) {
+    if (!wait_) {
+        written_.wait(lock, done);
+        return;
+    }
+    // The lock is free while the caller does other work, which may hand over texts of its own.
+    lock.unlock();
+    wait_([&] {
+        const std::lock_guard check(mutex_);
+        return done();
+    });
+    lock.lock();
+}
+
 void Autosaver::flush() {
     std::unique_lock lock(mutex_);
     const std::uint64_t last = handedOver_;
-    written_.wait(lock, [&] { return finished_ || done_ >= last; });
+    waitUntil(lock, [&] { return finished_ || done_ >= last; });
+}
+
+bool Autosaver::stop(std::unique_lock<std::mutex>& lock, const std::function<bool()>& stopped) {
+    if (finished_) {
+        return true;
+    }
+    stopping_ = true;
+    wake_.notify_one();
+    if (!stopped()) {
+        return false;
+    }
+    lock.unlock();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    lock.lock();
+    finished_ = true;
+    written_.notify_all();
+    return true;
 }
 
 void Autosaver::finish() {
-    {
-        std::lock_guard lock(mutex_);
-        if (finished_ || stopping_) {
-            return;
-        }
-        stopping_ = true;
-    }
-    wake_.notify_one();
-    worker_.join();
-    std::lock_guard lock(mutex_);
-    finished_ = true;
-    written_.notify_all();
+    std::unique_lock lock(mutex_);
+    stop(lock, [&] {
+        written_.wait(lock, [this] { return stopped_; });
+        return true;
+    });
+}
+
+bool Autosaver::finishWithin(std::chrono::milliseconds most) {
+    std::unique_lock lock(mutex_);
+    return stop(lock, [&] { return written_.wait_for(lock, most, [this] { return stopped_; }); });
 }
 
 void Autosaver::run() {
@@ -70,7 +102,9 @@ void Autosaver::run() {
     for (;;) {
         wake_.wait(lock, [this] { return waiting_ || stopping_; });
         if (!waiting_) {
-            return;  // stopping, and nothing is left to write
+            stopped_ = true;  // stopping, and nothing is left to write
+            written_.notify_all();
+            return;
         }
         const Job job = std::move(*waiting_);
         waiting_.reset();

@@ -4,8 +4,10 @@
 
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,8 +23,12 @@ namespace zipglow {
 /// one thread at a time; everything else is passed on to it.
 class Autosaver : public SaveSlot {
   public:
-    /// `slot` must outlive the autosaver.
-    explicit Autosaver(SaveSlot& slot);
+    /// How the caller's thread waits for the disk: it returns once `done` gives true, which it asks again
+    /// and again, doing what else must be done meanwhile (the program serves its window).
+    using Wait = std::function<void(const std::function<bool()>& done)>;
+
+    /// `slot` must outlive the autosaver. Without `wait`, the caller's thread simply blocks.
+    explicit Autosaver(SaveSlot& slot, Wait wait = {});
     /// Writes what is still waiting, then stops the thread.
     ~Autosaver();
     Autosaver(const Autosaver&) = delete;
@@ -30,18 +36,23 @@ class Autosaver : public SaveSlot {
 
     SaveReadResult load() override { return slot_.load(); }
     std::string unreadablePath() const override { return slot_.unreadablePath(); }
-    /// Writes `text` after whatever is being written now, and returns once it is written.
+    /// Writes `text` after whatever is being written now, and returns once it is written, waiting as the
+    /// autosaver was told to.
     std::optional<std::string> write(const std::string& text) override;
     /// Hands `text` to the thread and returns at once.
     void autosave(const std::string& text) override;
     std::optional<std::string> autosaveFailure() const override;
     const std::string& writePath() const override { return slot_.writePath(); }
 
-    /// Returns once every text handed over so far has been written, or has failed.
+    /// Returns once every text handed over so far has been written, or has failed, waiting as the
+    /// autosaver was told to.
     void flush();
     /// Writes what is still waiting and stops the thread; from then on every save is written at once, on
     /// the caller's thread. Calling it again does nothing more.
     void finish();
+    /// The same, for an end that cannot wait on a stalled disk: gives up after `most` and returns false
+    /// when the thread is still writing then. The program must then end without destroying the autosaver.
+    bool finishWithin(std::chrono::milliseconds most);
 
   private:
     struct Job {
@@ -51,9 +62,13 @@ class Autosaver : public SaveSlot {
     };
 
     std::uint64_t handOver(const std::string& text, bool autosave);
+    /// Waits, with `lock` held on entry and on return, until `done` gives true.
+    void waitUntil(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
+    bool stop(std::unique_lock<std::mutex>& lock, const std::function<bool()>& stopped);
     void run();
 
     SaveSlot& slot_;
+    Wait wait_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable written_;
@@ -63,6 +78,7 @@ class Autosaver : public SaveSlot {
     std::optional<std::string> lastResult_;
     std::optional<std::string> autosaveFailure_;
     bool stopping_ = false;
+    bool stopped_ = false;
     bool finished_ = false;
     std::thread worker_;
 };

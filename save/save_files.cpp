@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace zipglow {
@@ -49,29 +50,26 @@ int writeAll(int file, const std::string& text) {
 }
 
 // Fills the new file and closes it; 0 once all of it is on the disk.
-int fillDurably(int file, const std::string& text, mode_t mode) {
-    int error = ::fchmod(file, mode) == 0 ? 0 : errno;
+int fillDurably(SaveFileSystem& files, int file, const std::string& text, mode_t mode) {
+    int error = files.setMode(file, mode);
     if (error == 0) {
-        error = writeAll(file, text);
+        error = files.write(file, text);
     }
-    if (error == 0 && ::fsync(file) != 0) {
-        error = errno;
+    if (error == 0) {
+        error = files.sync(file);
     }
-    if (::close(file) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
+    const int closed = files.close(file);
+    return error != 0 ? error : closed;
 }
 
-// The new name must reach the disk too. Some file systems cannot sync a folder (EINVAL) and keep the
-// file safe without it.
-std::optional<std::string> syncFolder(const std::string& folder) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int error = handle < 0 ? errno : ::fsync(handle) == 0 ? 0 : errno;
-    if (handle >= 0) {
-        ::close(handle);
+std::string randomLetters() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::string letters(kRandomLength, 'x');
+    for (char& letter : letters) {
+        letter = kLetters[random() % (sizeof kLetters - 1)];
     }
-    return error == 0 || error == EINVAL ? std::nullopt : std::optional(reasonOf(error));
+    return letters;
 }
 
 bool isTemporaryName(const std::string& name, const std::string& base) {
@@ -118,21 +116,67 @@ bool acceptsNewFilesBeside(const std::string& path) {
     return true;
 }
 
-std::optional<std::string> replaceDurably(const std::string& path, const std::string& text, mode_t mode) {
+int PosixSaveFileSystem::openFolder(const std::string& path, int& folder) {
+    folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return folder >= 0 ? 0 : errno;
+}
+
+int PosixSaveFileSystem::createTemporary(int folder, const std::string& stem, int& file, std::string& name) {
+    // O_EXCL|O_NOFOLLOW under a random name: nothing planted there in advance (a symlink, a FIFO) is
+    // ever opened.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem + randomLetters();
+        file = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file >= 0 || errno != EEXIST) {
+            return file >= 0 ? 0 : errno;
+        }
+    }
+    return EEXIST;
+}
+
+int PosixSaveFileSystem::setMode(int file, mode_t mode) {
+    return ::fchmod(file, mode) == 0 ? 0 : errno;
+}
+
+int PosixSaveFileSystem::write(int file, const std::string& text) {
+    return writeAll(file, text);
+}
+
+int PosixSaveFileSystem::sync(int handle) {
+    return ::fsync(handle) == 0 ? 0 : errno;
+}
+
+int PosixSaveFileSystem::close(int handle) {
+    return ::close(handle) == 0 ? 0 : errno;
+}
+
+int PosixSaveFileSystem::rename(int folder, const std::string& from, const std::string& to) {
+    return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixSaveFileSystem::remove(int folder, const std::string& name) {
+    return ::unlinkat(folder, name.c_str(), 0) == 0 ? 0 : errno;
+}
+
+std::optional<std::string> replaceDurably(SaveFileSystem& files, int folder, const std::string& name,
+                                          const std::string& text, mode_t mode) {
+    int file = -1;
     std::string temporary;
-    const int file = createTemporary(path, temporary);
-    if (file < 0) {
-        return reasonOf(errno);
-    }
-    int error = fillDurably(file, text, mode);
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::unlink(temporary.c_str());
+    if (const int error = files.createTemporary(folder, name + ".new.", file, temporary); error != 0) {
         return reasonOf(error);
     }
-    return syncFolder(fs::path(path).parent_path().string());
+    int error = fillDurably(files, file, text, mode);
+    // The new name reaches the disk only after the text, so a power cut never leaves an empty save.
+    if (error == 0) {
+        error = files.rename(folder, temporary, name);
+    }
+    if (error != 0) {
+        files.remove(folder, temporary);
+        return reasonOf(error);
+    }
+    // Some file systems cannot sync a folder (EINVAL) and keep the file safe without it.
+    error = files.sync(folder);
+    return error == 0 || error == EINVAL ? std::nullopt : std::optional(reasonOf(error));
 }
 
 void removeLeftTemporaries(const std::string& path, uid_t player) {

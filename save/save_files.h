@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "save/save_file_system.h"
+
 namespace zipglow {
 
 // The POSIX layer under the save store. Every path is absolute and taken as bytes, whatever its encoding.
@@ -28,13 +30,28 @@ std::optional<std::string> makeFolders(const std::string& folder);
 /// replaceDurably does for `path`, and removed again.
 bool acceptsNewFilesBeside(const std::string& path);
 
-/// Replaces whatever is at `path` (a folder excepted) with a regular file holding `text` with permission
-/// bits `mode`, so that a crash or power cut leaves either the old file or the new one. The text goes to
-/// a temporary file beside `path` whose name no one can foresee, reaches the disk, and only then takes
-/// the name. Returns nothing on success, otherwise a short reason such as "No space left on device".
-/// A failure leaves `path` untouched and no temporary file behind, except a failure to sync the folder,
-/// which comes after the new file took its place.
-std::optional<std::string> replaceDurably(const std::string& path, const std::string& text, mode_t mode);
+/// The save's file system as the system gives it.
+class PosixSaveFileSystem : public SaveFileSystem {
+  public:
+    int openFolder(const std::string& path, int& folder) override;
+    int createTemporary(int folder, const std::string& stem, int& file, std::string& name) override;
+    int setMode(int file, mode_t mode) override;
+    int write(int file, const std::string& text) override;
+    int sync(int handle) override;
+    int close(int handle) override;
+    int rename(int folder, const std::string& from, const std::string& to) override;
+    int remove(int folder, const std::string& name) override;
+};
+
+/// Replaces whatever is at `name` in the open `folder` (a folder excepted) with a regular file holding
+/// `text` with permission bits `mode`, so that a crash or power cut leaves either the old file or the new
+/// one. The text goes to a temporary file beside it whose name no one can foresee, reaches the disk, and
+/// only then takes the name; then the folder reaches the disk. Returns nothing on success, otherwise a
+/// short reason such as "No space left on device". A failure leaves the old file untouched and no
+/// temporary file behind, except a failure to sync the folder, which comes after the new file took its
+/// place.
+std::optional<std::string> replaceDurably(SaveFileSystem& files, int folder, const std::string& name,
+                                          const std::string& text, mode_t mode);
 
 /// Removes what saves cut off by a crash left beside `path`: regular files of `player` named as
 /// replaceDurably names its temporary files and untouched for a minute, so that none still being written

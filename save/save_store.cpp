@@ -4,6 +4,8 @@
 
 #include "save_store.h"
 
+#include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +87,50 @@ std::string keepAside(const std::string& path) {
     }
 }
 
+// Where write() puts the new save: in `folder` (the store's own handle, or one opened for the player's
+// symlink, which `owned` then holds) under `name`, with `mode`.
+struct WriteTarget {
+    int folder = -1;
+    std::string name;
+    mode_t mode = kNewSaveMode;
+    int owned = -1;
+};
+
+// What is at `name` in the open `folder`, by the same rule as inspect(): the player's own symlink to a
+// regular file of theirs is followed, and the file it names replaced; anything else is replaced by a new
+// save under `name`.
+WriteTarget targetAt(int folder, const std::string& name, uid_t player) {
+    WriteTarget target{folder, name, kNewSaveMode, -1};
+    struct stat status {};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return target;
+    }
+    if (S_ISLNK(status.st_mode) && status.st_uid == player) {
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlinkat(folder, name.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
+            return target;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        const fs::path file(link);
+        const std::string parent = file.parent_path().empty() ? "." : file.parent_path().string();
+        const int owned = ::openat(folder, parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const std::string fileName = file.filename().string();
+        if (owned >= 0 && ::fstatat(owned, fileName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == player) {
+            return {owned, fileName, static_cast<mode_t>(status.st_mode & 0777), owned};
+        }
+        if (owned >= 0) {
+            ::close(owned);
+        }
+        return target;
+    }
+    if (S_ISREG(status.st_mode)) {
+        target.mode = status.st_mode & 0777;
+    }
+    return target;
+}
+
 }  // namespace
 
 std::string joinProgramPath(const std::string& folder, const std::string& name) {
@@ -98,8 +144,11 @@ std::string joinProgramPath(const std::string& folder, const std::string& name) 
 }
 
 SaveStore::SaveStore(const std::string& programFolder, const std::string& userFolder,
-                     const std::string& installedFolder)
-    : player_(::geteuid()), userFolder_(userFolder), userSave_(joinProgramPath(userFolder, kSaveName)) {
+                     const std::string& installedFolder, SaveFileSystem* files)
+    : player_(::geteuid()),
+      userFolder_(userFolder),
+      userSave_(joinProgramPath(userFolder, kSaveName)),
+      files_(files ? files : &ownFiles_) {
     // An installed copy is shared by every player of the machine, and a folder others can write to may
     // hold anything they put there for the player to open; the store then knows only the per-user save.
     const bool installed = !installedFolder.empty() && programFolder == installedFolder;
@@ -107,6 +156,45 @@ SaveStore::SaveStore(const std::string& programFolder, const std::string& userFo
     programSave_ = usable ? joinProgramPath(programFolder, kSaveName) : userSave_;
     inUserFolder_ = !usable || !acceptsNewFilesBeside(programSave_);
     writePath_ = inUserFolder_ ? userSave_ : programSave_;
+    openWriteFolder();
+}
+
+SaveStore::~SaveStore() {
+    if (folder_ >= 0) {
+        ::close(folder_);
+    }
+}
+
+std::optional<std::string> SaveStore::openWriteFolder() {
+    struct stat status {};
+    if (folder_ >= 0 && ::fstat(folder_, &status) == 0 && status.st_nlink > 0) {
+        return std::nullopt;
+    }
+    // The folder was removed: the per-user one is made anew, at its own path; the program folder is not.
+    if (folder_ >= 0 && !inUserFolder_) {
+        return std::generic_category().message(ENOENT);
+    }
+    if (folder_ >= 0) {
+        ::close(folder_);
+        folder_ = -1;
+    }
+    if (!isAbsolute(writePath_)) {
+        return std::generic_category().message(ENOENT);
+    }
+    const int error = files_->openFolder(fs::path(writePath_).parent_path().string(), folder_);
+    return error == 0 ? std::nullopt : std::optional(std::generic_category().message(error));
+}
+
+std::pair<dev_t, ino_t> SaveStore::saveNow() const {
+    struct stat status {};
+    if (folder_ < 0 || ::fstatat(folder_, kSaveName, &status, 0) != 0) {
+        return {0, 0};
+    }
+    return {status.st_dev, status.st_ino};
+}
+
+void SaveStore::refuseSavesOfOthers() {
+    refuseOthers_ = true;
 }
 
 SaveStore SaveStore::forProgram(const std::string& programFolder, const std::string& userFolder) {
@@ -131,6 +219,7 @@ SaveReadResult SaveStore::load() {
     const SaveEntry entry = inspect(path, player_);
     if (entry.kind == SaveEntry::Kind::Missing) {
         createEmptySave();
+        lastSeen_ = saveNow();
         return {SaveReadStatus::NoSave, {}};
     }
     const bool isSave = entry.kind == SaveEntry::Kind::Save;
@@ -140,6 +229,7 @@ SaveReadResult SaveStore::load() {
     if (result.status == SaveReadStatus::Unreadable) {
         keptAside_ = keepAside(path);
     }
+    lastSeen_ = saveNow();
     return result;
 }
 
@@ -152,17 +242,31 @@ std::optional<std::string> SaveStore::write(const std::string& text) {
             return failure;
         }
     }
+    if (const std::optional<std::string> failure = openWriteFolder()) {
+        return failure;
+    }
+    if (refuseOthers_ && saveNow() != lastSeen_) {
+        return std::string("another copy of the game has changed it");
+    }
     // The new save takes the place of the file that holds the old one, the player's symlink staying.
-    const SaveEntry entry = inspect(writePath_, player_);
-    return entry.kind == SaveEntry::Kind::Save ? replaceDurably(entry.file, text, entry.mode)
-                                               : replaceDurably(writePath_, text, kNewSaveMode);
+    const WriteTarget target = targetAt(folder_, kSaveName, player_);
+    std::optional<std::string> failure =
+        replaceDurably(*files_, target.folder, target.name, text, target.mode);
+    if (target.owned >= 0) {
+        ::close(target.owned);
+    }
+    if (!failure) {
+        lastSeen_ = saveNow();
+    }
+    return failure;
 }
 
-void SaveStore::createEmptySave() const {
+void SaveStore::createEmptySave() {
     // Best effort: a missing save becomes an empty one, so that a player looking for where the game
     // keeps its save finds the file before the first quit.
     if (!inUserFolder_ || !makeFolders(userFolder_)) {
         createEmptyFile(writePath_);
+        openWriteFolder();
     }
 }
 

@@ -8,7 +8,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "save/save_file_system.h"
+#include "save/save_files.h"
 #include "save/save_format.h"
 #include "save/save_slot.h"
 
@@ -28,8 +31,15 @@ class SaveStore : public SaveSlot {
     /// system-wide install puts the program), or one that another user owns or may write to, is never
     /// written to or read from, even by someone who could write there. Whether the program folder takes
     /// files is tried by creating a temporary file there as write() does; nothing else is touched.
+    ///
+    /// The folder saves go to is opened once, when it is first there, and every save is written relative
+    /// to it: renaming the folders around it while the game runs cannot send the save anywhere else.
+    /// `files` does the writing when given, and must then outlive the store.
     SaveStore(const std::string& programFolder, const std::string& userFolder,
-              const std::string& installedFolder = {});
+              const std::string& installedFolder = {}, SaveFileSystem* files = nullptr);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
 
     /// The store of the running program, whose folder is compared with the configured install folder.
     static SaveStore forProgram(const std::string& programFolder, const std::string& userFolder);
@@ -62,8 +72,18 @@ class SaveStore : public SaveSlot {
     void autosave(const std::string& text) override { autosaveFailure_ = write(text); }
     std::optional<std::string> autosaveFailure() const override { return autosaveFailure_; }
 
+    /// From now on write() refuses, with a reason, to replace a save that is no longer the one this store
+    /// last read or wrote, as when another copy of the game wrote it: for when no lock keeps other copies
+    /// of the game away from the save.
+    void refuseSavesOfOthers();
+
   private:
-    void createEmptySave() const;
+    void createEmptySave();
+    /// The handle of the folder saves go to, opened when it is first there; a program folder that was
+    /// removed is not made anew. Nothing on success, otherwise why there is none.
+    std::optional<std::string> openWriteFolder();
+    /// What now stands at the save's name, followed to the player's own file; (0, 0) for nothing.
+    std::pair<dev_t, ino_t> saveNow() const;
 
     uid_t player_;
     std::string userFolder_;
@@ -73,6 +93,11 @@ class SaveStore : public SaveSlot {
     std::string writePath_;
     std::string keptAside_;
     std::optional<std::string> autosaveFailure_;
+    PosixSaveFileSystem ownFiles_;
+    SaveFileSystem* files_;
+    int folder_ = -1;
+    bool refuseOthers_ = false;
+    std::pair<dev_t, ino_t> lastSeen_{0, 0};
 };
 
 }  // namespace zipglow

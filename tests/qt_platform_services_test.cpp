@@ -4,6 +4,8 @@
 
 #include "platform/qt_platform_services.h"
 
+#include <sys/stat.h>
+
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -51,12 +53,16 @@ TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgram
         const char* name;
         bool besideProgram, inInstalledFolder;
         std::string found;
+        // Anyone may change what is in the program folder: its sound is never taken.
+        mode_t programMode = 0755;
     };
     const Case cases[] = {
         {"nowhere", false, false, program + "/pop.wav"},
         {"installed_only", false, true, installed + "/pop.wav"},
         {"both", true, true, program + "/pop.wav"},
         {"beside_only", true, false, program + "/pop.wav"},
+        {"both_in_a_folder_open_to_all", true, true, installed + "/pop.wav", 01777},
+        {"beside_only_in_a_folder_open_to_all", true, false, installed + "/pop.wav", 01777},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,6 +73,7 @@ TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgram
         if (c.besideProgram) {
             writeFile(program + "/pop.wav", "RIFF");
         }
+        ::chmod(program.c_str(), c.programMode);
         if (c.inInstalledFolder) {
             writeFile(installed + "/pop.wav", "RIFF");
         }

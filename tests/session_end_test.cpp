@@ -7,12 +7,18 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <vector>
+
+#include "platform/window_system_wait.h"
+#include "save/autosaver.h"
 
 namespace zipglow {
 namespace {
@@ -44,6 +50,64 @@ TEST(SessionEndTest, AQuitFromTheDesktopWhileTheWindowIsOpenFinishesWithoutClosi
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(ends, std::vector<int>{0});
     EXPECT_TRUE(window.isVisible()) << "no close request reached the window, so no question was asked";
+}
+
+/// A disk that has stalled: every write waits until the test lets it go on.
+class StalledSlot : public SaveSlot {
+  public:
+    SaveReadResult load() override { return {}; }
+    std::string unreadablePath() const override { return {}; }
+    const std::string& writePath() const override { return path_; }
+    void autosave(const std::string&) override {}
+    std::optional<std::string> autosaveFailure() const override { return {}; }
+    std::optional<std::string> write(const std::string&) override {
+        std::unique_lock lock(mutex_);
+        goOn_.wait(lock, [this] { return released_; });
+        return {};
+    }
+    void release() {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        goOn_.notify_all();
+    }
+
+  private:
+    std::string path_ = "/saves/save.dat";
+    std::mutex mutex_;
+    std::condition_variable goOn_;
+    bool released_ = false;
+};
+
+// The quit's save and the session's commit wait for the disk on the window's thread: while they wait the
+// window is served, and a signal that ends the session ends the program without waiting for ever.
+TEST(SessionEndTest, ASaveStalledOnTheDiskServesTheWindowAndASignalStillEndsTheProgram) {
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "the quit's save" : "the session's commit");
+        StalledSlot slot;
+        Autosaver saves(slot, waitServingWindowSystemUntil);
+        std::vector<int> ends;
+        std::optional<bool> finished;
+        const SessionEnd watcher([&] { saves.flush(); },
+                                 [&] { finished = saves.finishWithin(std::chrono::milliseconds(100)); },
+                                 [&](int status) {
+                                     ends.push_back(status);
+                                     slot.release();  // lets the test unwind
+                                 });
+        bool served = false;
+        QTimer::singleShot(0, [&] {
+            served = true;
+            ::raise(SIGTERM);
+        });
+        if (quit) {
+            EXPECT_EQ(saves.write("quit"), std::nullopt);
+        } else {
+            saves.autosave("move");
+            saves.flush();
+        }
+        EXPECT_TRUE(served) << "the window waited without being served";
+        EXPECT_EQ(ends, std::vector<int>{0});
+        EXPECT_EQ(finished, false) << "the end waited for the stalled disk";
+    }
 }
 
 }  // namespace

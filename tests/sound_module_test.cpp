@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "run_as.h"
 #include "sound/sound_module.h"
@@ -35,8 +39,9 @@ struct ModuleCase {
     Loads loads;
 };
 
+// A copy of the real module as built: only a whole shared object of this machine's kind is ever taken.
 void plantModule(const std::string& path, mode_t mode, uid_t owner) {
-    writeFile(path, "a module");
+    fs::copy_file(ZIPGLOW_SOUND_MODULE_FILE, path, fs::copy_options::overwrite_existing);
     ::chmod(path.c_str(), mode);
     giveTo(path, owner, static_cast<gid_t>(-1));
 }
@@ -122,6 +127,50 @@ TEST(SoundModuleTest, OnlyByItsFullNameFromFoldersNoOneElseCanChange) {
             runAs(who, [&] { EXPECT_EQ(soundModuleToLoad(program, installed), expected); });
         }
     }
+}
+
+// The loader maps the module's segments from the file: one cut short crashed the game (SIGBUS) at the
+// board, and one of another machine or word size cannot be loaded at all. Either leaves the game silent,
+// or takes the installed module, as a missing one does.
+TEST(SoundModuleTest, NeverOneCutShortOrOfAnotherKind) {
+    const std::string whole = readFile(ZIPGLOW_SOUND_MODULE_FILE);
+    ASSERT_GT(whole.size(), 9000U);
+    struct Changed {
+        std::string name;
+        std::string bytes;
+    };
+    std::vector<Changed> changes;
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{3}, std::size_t{16}, std::size_t{63}, std::size_t{64}, std::size_t{120},
+          std::size_t{1000}, std::size_t{4096}, std::size_t{9000}}) {
+        changes.push_back({"cut to " + std::to_string(size) + " bytes", whole.substr(0, size)});
+    }
+    const auto patched = [&](std::size_t at, char byte) {
+        std::string bytes = whole;
+        bytes[at] = byte;
+        return bytes;
+    };
+    changes.push_back(
+        {"other word size", patched(EI_CLASS, whole[EI_CLASS] == ELFCLASS64 ? ELFCLASS32 : ELFCLASS64)});
+    changes.push_back(
+        {"other byte order", patched(EI_DATA, whole[EI_DATA] == ELFDATA2LSB ? ELFDATA2MSB : ELFDATA2LSB)});
+    changes.push_back(
+        {"other machine", patched(offsetof(Elf64_Ehdr, e_machine),
+                                  static_cast<char>(whole[offsetof(Elf64_Ehdr, e_machine)] ^ 0x40))});
+    changes.push_back({"not a shared object", patched(offsetof(Elf64_Ehdr, e_type), ET_EXEC)});
+    changes.push_back({"not ELF", patched(1, 'X')});
+    for (const Changed& change : changes) {
+        SCOPED_TRACE(change.name);
+        TempFolder temp;
+        const std::string program = temp / "program";
+        fs::create_directories(program);
+        writeFile(program + "/zipglow_sound.so", change.bytes);
+        EXPECT_EQ(soundModuleToLoad(program, temp / "nowhere"), "");
+    }
+    TempFolder temp;
+    fs::create_directories(temp / "program");
+    plantModule(temp / "program/zipglow_sound.so", 0755, ::geteuid());
+    EXPECT_EQ(soundModuleToLoad(temp / "program", temp / "nowhere"), temp / "program/zipglow_sound.so");
 }
 
 }  // namespace

@@ -30,8 +30,8 @@
 namespace zipglow {
 namespace {
 
-constexpr int kClientWidth = 330;
-constexpr int kClientHeight = 453;
+constexpr int kClientWidth = FrmZipGlow::kClientSize.width();
+constexpr int kClientHeight = FrmZipGlow::kClientSize.height();
 constexpr QPoint kInitialClientPosition{467, 194};
 
 /// The window's usual place, moved in just enough to stay whole on a small or scaled screen.

@@ -32,6 +32,9 @@ class FrmZipGlow : public QWidget {
     Q_OBJECT
 
   public:
+    /// The size of the window's inside, fixed, before any scaling.
+    static constexpr QSize kClientSize{330, 453};
+
     explicit FrmZipGlow(Game& game);
     ~FrmZipGlow() override;
 

@@ -11,11 +11,12 @@
 #include "platform/qt_platform_services.h"
 #include "platform/session_end.h"
 #include "platform/single_instance.h"
+#include "platform/window_system_wait.h"
 #include "save/autosaver.h"
 #include "save/save_store.h"
 
 int main(int argc, char* argv[]) {
-    const auto app = zipglow::startApplication(argc, argv);
+    const auto app = zipglow::startApplication(argc, argv, zipglow::FrmZipGlow::kClientSize);
     const zipglow::PlayerLanguage language(QLocale::system().uiLanguages());
 
     zipglow::QtPlatformServices platform;
@@ -24,7 +25,10 @@ int main(int argc, char* argv[]) {
     if (!instance.first()) {
         return instance.handOverToFirst();
     }
-    zipglow::Autosaver saves(store);
+    if (!instance.locked()) {
+        store.refuseSavesOfOthers();
+    }
+    zipglow::Autosaver saves(store, zipglow::waitServingWindowSystemUntil);
     zipglow::Game game(platform, saves);
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
@@ -33,7 +37,8 @@ int main(int argc, char* argv[]) {
     window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
     const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
                                          [&saves, &instance] {
-                                             saves.finish();
+                                             // A stalled disk must not keep the session from ending.
+                                             saves.finishWithin(std::chrono::seconds(2));
                                              instance.release();
                                          });
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 ZipGlow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Odd scale settings on a 1024 x 768 screen: a factor that is not a positive number is ignored with one
+# line on stderr, and a window too large for the screen at the scale asked for (by the factor or by the
+# font DPI) comes up whole on it at a smaller scale.
+# Usage: scale_settings.sh ZIPGLOW POP_WAV
+set -euo pipefail
+zipglow=$1 pop=$2
+
+game=
+xvfb=
+. "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
+start_scratch zipglow-scale game xvfb
+start_xvfb
+mkdir -p "$work/program"
+cp "$zipglow" "$work/program/zipglow"
+cp "$pop" "$work/program/pop.wav"
+cp "$(dirname "$zipglow")/zipglow_sound.so" "$work/program/" 2>/dev/null || true
+
+failures=0
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+# Starts the game with the settings given, waits for its window and checks that all of it is on the screen.
+# Prints what the game said on stderr.
+run_with() {
+    local name=$1 window= try geometry
+    shift
+    rm -f "$work/program/save.dat"
+    env -u QT_SCALE_FACTOR -u QT_FONT_DPI "$@" HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+        XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$work/program/zipglow" >"$work/out.log" 2>"$work/err.log" &
+    game=$!
+    for ((try = 0; try < 300; try++)); do
+        window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)
+        [[ -n $window ]] && break
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ -z $window ]]; then
+        fail "$name: no window"
+    else
+        geometry=$(xwininfo -id "$window")
+        local x y w h
+        x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+        y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+        w=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+        h=$(sed -n 's/.*Height: *//p' <<<"$geometry")
+        ((x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768)) ||
+            fail "$name: window ${w}x$h at $x,$y is not all on the 1024x768 screen"
+        ((w >= 330 && h >= 453)) || fail "$name: window ${w}x$h is smaller than at scale 1"
+    fi
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+    game=
+}
+
+for factor in -2 0 nan garbage inf; do
+    run_with "QT_SCALE_FACTOR=$factor" QT_SCALE_FACTOR="$factor"
+    lines=$(grep -c "QT_SCALE_FACTOR" "$work/err.log" || true)
+    [[ $lines == 1 ]] || fail "QT_SCALE_FACTOR=$factor: $lines lines about it on stderr: $(cat "$work/err.log")"
+done
+run_with "QT_SCALE_FACTOR=3" QT_SCALE_FACTOR=3
+run_with "QT_FONT_DPI=2000" QT_FONT_DPI=2000
+run_with "QT_FONT_DPI=-5" QT_FONT_DPI=-5
+((failures == 0)) && echo "ok: odd scale settings give a whole window on the screen"
+exit $((failures > 0))
