@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
+#include "board/platform_services.h"
 #include "board/rules.h"
-#include "platform/platform_services.h"
 
 namespace zipglow {
 namespace {

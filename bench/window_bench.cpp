@@ -28,12 +28,12 @@
 #include <optional>
 #include <vector>
 
+#include "flow/game.h"
 #include "platform/qt_platform_services.h"
 #include "save/autosaver.h"
 #include "save/save_store.h"
 #include "ui/board_view.h"
 #include "ui/frm_zipglow.h"
-#include "ui/game.h"
 #include "ui/picture_button.h"
 
 namespace zipglow {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/platform_services.h"
+#include "board/platform_services.h"
 #include "scoring.h"
 
 namespace zipglow {

@@ -4,7 +4,7 @@
 
 #include "score_panel.h"
 
-#include "platform/platform_services.h"
+#include "board/platform_services.h"
 #include "scoring.h"
 
 namespace zipglow {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "program_folder.h"
+#include "files/program_folder.h"
 
 namespace zipglow {
 namespace {

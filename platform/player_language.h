@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include "platform/player_text.h"
+#include "board/player_text.h"
 
 namespace zipglow {
 

@@ -18,8 +18,8 @@
 
 #include "window_system_wait.h"
 
+#include "files/program_folder.h"
 #include "player_language.h"
-#include "program_folder.h"
 
 namespace zipglow {
 namespace {

@@ -11,10 +11,10 @@
 #include <functional>
 #include <random>
 
+#include "board/platform_services.h"
 #include "frame_pacer.h"
 #include "pacing_clock.h"
-#include "platform/platform_services.h"
-#include "sound_player.h"
+#include "sound/sound_player.h"
 
 namespace zipglow {
 

@@ -29,11 +29,6 @@ std::string reasonOf(int error) {
     return std::generic_category().message(error);
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 // Creates a new file beside `path`, O_CREAT|O_EXCL|O_NOFOLLOW under a random name, so that nothing
 // planted there in advance (a symlink, a FIFO) is ever opened. Gives the handle and sets `name`.
 int createTemporary(const std::string& path, std::string& name) {
@@ -79,27 +74,6 @@ std::optional<std::string> syncFolder(const std::string& folder) {
     return error == 0 || error == EINVAL ? std::nullopt : std::optional(reasonOf(error));
 }
 
-// Read in pieces into a text that grows with what is there: a save is about 300 bytes, and a buffer the
-// size of the limit would be a megabyte of fresh memory, zeroed and handed back, on every start.
-std::optional<std::string> readUpTo(int file, std::size_t limit) {
-    std::string text;
-    char piece[4096];
-    while (text.size() < limit) {
-        const ssize_t count = ::read(file, piece, std::min(sizeof piece, limit - text.size()));
-        if (count == 0) {
-            break;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        text.append(piece, static_cast<std::size_t>(count));
-    }
-    return text;
-}
-
 bool isTemporaryName(const std::string& name, const std::string& base) {
     const std::string stem = base + ".new.";
     return name.size() == stem.size() + kRandomLength && name.compare(0, stem.size(), stem) == 0 &&
@@ -108,25 +82,6 @@ bool isTemporaryName(const std::string& name, const std::string& base) {
 }
 
 }  // namespace
-
-std::optional<std::string> readRegularFile(const std::string& path, std::size_t limit) {
-    // The type is checked before the open, since opening a device can act on it, and again on what was
-    // opened; O_NONBLOCK keeps a FIFO put there in between from holding the open.
-    if (!isRegularFile(path)) {
-        return std::nullopt;
-    }
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) {
-        return std::nullopt;
-    }
-    struct stat status {};
-    std::optional<std::string> text;
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-        text = readUpTo(file, limit);
-    }
-    ::close(file);
-    return text;
-}
 
 void createEmptyFile(const std::string& path) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -152,9 +107,9 @@ std::optional<std::string> makeFolders(const std::string& folder) {
     return S_ISDIR(status.st_mode) ? std::nullopt : std::optional(reasonOf(ENOTDIR));
 }
 
-bool acceptsNewFiles(const std::string& folder) {
+bool acceptsNewFilesBeside(const std::string& path) {
     std::string name;
-    const int file = createTemporary(folder + "/save.dat", name);
+    const int file = createTemporary(path, name);
     if (file < 0) {
         return false;
     }

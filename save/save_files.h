@@ -16,10 +16,6 @@ namespace zipglow {
 // No file is ever created at a name someone else could have prepared, and nothing that is not a regular
 // file (a FIFO, a device, a folder) is opened in a way that could wait.
 
-/// The first `limit` bytes of the regular file at `path`, symlinks followed; nothing when anything else
-/// is there or reading fails.
-std::optional<std::string> readRegularFile(const std::string& path, std::size_t limit);
-
 /// Creates an empty file with mode 0600 at `path` when nothing at all, not even a dangling symlink, is
 /// there; otherwise leaves it alone.
 void createEmptyFile(const std::string& path);
@@ -28,9 +24,9 @@ void createEmptyFile(const std::string& path);
 /// otherwise a short reason.
 std::optional<std::string> makeFolders(const std::string& folder);
 
-/// Whether a new file can be created in `folder`: a temporary file is really created there, as
-/// replaceDurably does, and removed again.
-bool acceptsNewFiles(const std::string& folder);
+/// Whether a new file can be created beside `path`: a temporary file is really created there, as
+/// replaceDurably does for `path`, and removed again.
+bool acceptsNewFilesBeside(const std::string& path);
 
 /// Replaces whatever is at `path` (a folder excepted) with a regular file holding `text` with permission
 /// bits `mode`, so that a crash or power cut leaves either the old file or the new one. The text goes to

@@ -12,8 +12,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/small_file.h"
+#include "files/write_access.h"
 #include "save_files.h"
-#include "write_access.h"
 
 namespace zipglow {
 namespace {
@@ -104,7 +105,7 @@ SaveStore::SaveStore(const std::string& programFolder, const std::string& userFo
     const bool installed = !installedFolder.empty() && programFolder == installedFolder;
     const bool usable = !installed && isAbsolute(programFolder) && isFolderPrivateTo(programFolder, player_);
     programSave_ = usable ? joinProgramPath(programFolder, kSaveName) : userSave_;
-    inUserFolder_ = !usable || !acceptsNewFiles(programFolder);
+    inUserFolder_ = !usable || !acceptsNewFilesBeside(programSave_);
     writePath_ = inUserFolder_ ? userSave_ : programSave_;
 }
 
@@ -132,9 +133,10 @@ SaveReadResult SaveStore::load() {
         createEmptySave();
         return {SaveReadStatus::NoSave, {}};
     }
-    const std::optional<std::string> text =
-        entry.kind == SaveEntry::Kind::Save ? readRegularFile(entry.file, kMostBytesRead) : std::nullopt;
-    const SaveReadResult result = text ? parseSave(*text) : SaveReadResult{SaveReadStatus::Unreadable, {}};
+    const bool isSave = entry.kind == SaveEntry::Kind::Save;
+    const SmallFile file = isSave ? readSmallFile(entry.file, kMostBytesRead) : SmallFile{};
+    const SaveReadResult result =
+        isSave && file.error.empty() ? parseSave(file.bytes) : SaveReadResult{SaveReadStatus::Unreadable, {}};
     if (result.status == SaveReadStatus::Unreadable) {
         keptAside_ = keepAside(path);
     }

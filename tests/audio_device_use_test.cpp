@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/audio_device_use.h"
+#include "sound/audio_device_use.h"
 
 namespace zipglow {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform_services.h"
+#include "board/platform_services.h"
 
 namespace zipglow {
 

@@ -4,7 +4,7 @@
 
 // Start-up and shutdown over the save on disk: what a quit leaves there is what the next start shows.
 
-#include "ui/game.h"
+#include "flow/game.h"
 
 #include <gtest/gtest.h>
 

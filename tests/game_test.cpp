@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/game.h"
+#include "flow/game.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/keyboard_focus.h"
+#include "flow/keyboard_focus.h"
 
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
 #include "fake_platform.h"
+#include "flow/game.h"
 #include "memory_save_slot.h"
-#include "ui/game.h"
 
 namespace zipglow {
 namespace {

@@ -15,13 +15,13 @@
 #include <filesystem>
 
 #include "fake_pacing_clock.h"
+#include "flow/game.h"
 #include "platform/player_language.h"
 #include "platform/qt_platform_services.h"
 #include "save/save_store.h"
 #include "temp_folder.h"
 #include "ui/credits_window.h"
 #include "ui/frm_zipglow.h"
-#include "ui/game.h"
 #include "ui/picture_button.h"
 
 // Texts in failure messages as the player would read them.

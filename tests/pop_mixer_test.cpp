@@ -11,7 +11,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/pop_mixer.h"
+#include "sound/pop_mixer.h"
 
 namespace zipglow {
 namespace {

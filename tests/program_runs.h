@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "flow/game.h"
 #include "save/save_store.h"
 #include "temp_folder.h"
-#include "ui/game.h"
 
 namespace zipglow {
 

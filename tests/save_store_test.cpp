@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "save/save_store.h"
-#include "save/save_files.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -247,22 +246,6 @@ TEST_F(SaveStoreTest, AWriteCutOffMidwayIsReportedInPlainWords) {
     const FileSizeLimit sizeLimit(16);
     EXPECT_EQ(store.write(saveScoring(2)), "File too large");
     EXPECT_EQ(namesIn(program), std::vector<std::string>{});
-}
-
-// The save is read whole however the reads split it, and a huge stray file only up to the limit.
-TEST(ReadRegularFileTest, ReadsTheWholeFileUpToTheLimit) {
-    const TempFolder temp;
-    const std::size_t limit = 10000;
-    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{309}, std::size_t{4096},
-                                   std::size_t{4097}, limit, limit + 1, 3 * limit}) {
-        std::string bytes(size, '\0');
-        for (std::size_t at = 0; at < size; ++at) {
-            bytes[at] = static_cast<char>('0' + at % 43);
-        }
-        const std::string path = temp / ("file" + std::to_string(size));
-        writeFile(path, bytes);
-        EXPECT_EQ(readRegularFile(path, limit), bytes.substr(0, limit)) << size << " bytes";
-    }
 }
 
 TEST(JoinProgramPathTest, PutsExactlyOneSeparatorBetween) {

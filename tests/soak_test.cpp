@@ -20,9 +20,9 @@
 #include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
+#include "flow/game.h"
 #include "memory_save_slot.h"
 #include "save/save_format.h"
-#include "ui/game.h"
 
 namespace zipglow {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/sound_file.h"
+#include "sound/sound_file.h"
 #include "temp_folder.h"
 
 namespace zipglow {

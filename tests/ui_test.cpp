@@ -2,40 +2,28 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QLockFile>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <future>
 #include <initializer_list>
 #include <utility>
 
 #include "board_fixture.h"
 #include "fake_pacing_clock.h"
+#include "flow/game.h"
 #include "memory_save_slot.h"
 #include "platform/qt_platform_services.h"
-#include "platform/session_end.h"
-#include "platform/single_instance.h"
-#include "temp_folder.h"
 #include "ui/board_view.h"
 #include "ui/credits_window.h"
 #include "ui/frm_zipglow.h"
-#include "ui/game.h"
 #include "ui/picture_button.h"
 
 namespace zipglow {
@@ -209,16 +197,6 @@ TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetwee
     EXPECT_EQ(shown.back().second, game.board()[0].visible) << "the last step is on screen";
 }
 
-TEST(PauseTest, ServesTheWindowSystemForTheWholePause) {
-    QtPlatformServices platform;
-    bool served = false;
-    QTimer::singleShot(0, [&] { served = true; });
-    const auto start = std::chrono::steady_clock::now();
-    platform.pauseMs(30);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
-    EXPECT_TRUE(served);
-}
-
 TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
     game.board() = boardFrom(withBottomRows("..........", "11234....."));
     click(window.btResume());
@@ -382,141 +360,6 @@ TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.Pgame()->isVisible());
     EXPECT_TRUE(window.btResume()->isVisible());
-}
-
-TEST(SessionEndTest, EachEndingSignalFinishesAndEndsTheProgram) {
-    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
-        SCOPED_TRACE(number);
-        int saves = 0;
-        int finishes = 0;
-        std::vector<int> ends;
-        const SessionEnd watcher([&] { ++saves; }, [&] { ++finishes; },
-                                 [&](int status) { ends.push_back(status); });
-        ASSERT_EQ(::raise(number), 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 10000));
-        EXPECT_EQ(finishes, 1);
-        EXPECT_EQ(ends, std::vector<int>{0});
-        EXPECT_EQ(saves, 0);
-    }
-}
-
-TEST(SessionEndTest, AQuitFromTheDesktopWhileTheWindowIsOpenFinishesWithoutClosingIt) {
-    QWidget window;
-    window.show();
-    int finishes = 0;
-    std::vector<int> ends;
-    const SessionEnd watcher([] {}, [&] { ++finishes; }, [&](int status) { ends.push_back(status); });
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-    EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(ends, std::vector<int>{0});
-    EXPECT_TRUE(window.isVisible()) << "no close request reached the window, so no question was asked";
-}
-
-class SingleInstanceTest : public testing::Test {
-  protected:
-    TempFolder temp;
-    const std::string save = temp / "program/save.dat";
-};
-
-TEST_F(SingleInstanceTest, OneCopyPerSave) {
-    SingleInstance first(save);
-    EXPECT_TRUE(first.first());
-    const SingleInstance second(save);
-    EXPECT_FALSE(second.first());
-    const SingleInstance elsewhere(temp / "other/save.dat");
-    EXPECT_TRUE(elsewhere.first()) << "a copy with a save of its own";
-    first.release();
-    EXPECT_TRUE(SingleInstance(save).first()) << "once the first let go";
-}
-
-TEST_F(SingleInstanceTest, ALaterCopyBringsTheFirstToTheFront) {
-    SingleInstance first(save);
-    int shown = 0;
-    first.onShowRequest([&] { ++shown; });
-    const SingleInstance later(save);
-    ASSERT_FALSE(later.first());
-    // The later copy waits for the answer while the first copy's event loop runs here.
-    std::future<bool> asked =
-        std::async(std::launch::async, [&] { return later.askFirstToShow(std::chrono::seconds(10)); });
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 15000));
-    EXPECT_TRUE(asked.get());
-    EXPECT_EQ(shown, 1);
-}
-
-TEST_F(SingleInstanceTest, ALockLeftByACopyThatIsGoneIsTakenOver) {
-    std::filesystem::create_directories(temp / "program");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        QLockFile lock(QString::fromStdString(save + ".lock"));
-        std::_Exit(lock.tryLock(0) ? 0 : 1);  // gone without letting go, as when killed
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_TRUE(std::filesystem::exists(save + ".lock"));
-    EXPECT_TRUE(SingleInstance(save).first());
-}
-
-TEST_F(SingleInstanceTest, AFirstCopyThatDoesNotAnswerIsReported) {
-    std::filesystem::create_directories(temp / "program");
-    QLockFile held(QString::fromStdString(save + ".lock"));
-    ASSERT_TRUE(held.tryLock(0));
-    const SingleInstance later(save);
-    ASSERT_FALSE(later.first());
-    EXPECT_FALSE(later.askFirstToShow(std::chrono::milliseconds(100)));
-    EXPECT_EQ(later.handOverToFirst(), EXIT_FAILURE);
-}
-
-/// The real services run from a program folder of the test's choosing.
-class PlatformInFolder : public QtPlatformServices {
-  public:
-    explicit PlatformInFolder(std::string folder) : folder_(std::move(folder)) {}
-    std::string programFolder() const override { return folder_; }
-
-  private:
-    std::string folder_;
-};
-
-TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgramAnyway) {
-    TempFolder temp;
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(temp / "share"));
-    const std::string installed =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-    const std::string program = temp / "program";
-    PlatformInFolder platform(program);
-    struct Case {
-        const char* name;
-        bool besideProgram, inInstalledFolder;
-        std::string found;
-    };
-    const Case cases[] = {
-        {"nowhere", false, false, program + "/pop.wav"},
-        {"installed_only", false, true, installed + "/pop.wav"},
-        {"both", true, true, program + "/pop.wav"},
-        {"beside_only", true, false, program + "/pop.wav"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(program);
-        std::filesystem::remove_all(installed);
-        std::filesystem::create_directories(program);
-        std::filesystem::create_directories(installed);
-        if (c.besideProgram) {
-            writeFile(program + "/pop.wav", "RIFF");
-        }
-        if (c.inInstalledFolder) {
-            writeFile(installed + "/pop.wav", "RIFF");
-        }
-        EXPECT_EQ(platform.dataFilePath("pop.wav"), c.found);
-    }
-    if (dataHome.isNull()) {
-        qunsetenv("XDG_DATA_HOME");
-    } else {
-        qputenv("XDG_DATA_HOME", dataHome);
-    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "keyboard_focus.h"
+#include "flow/keyboard_focus.h"
 
 namespace zipglow {
 

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
+#include "flow/game.h"
 #include "frm_zipglow.h"
-#include "game.h"
 #include "platform/application_start.h"
 #include "platform/player_language.h"
 #include "platform/qt_platform_services.h"

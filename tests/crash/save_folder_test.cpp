@@ -26,11 +26,11 @@
 
 #include "board_fixture.h"
 #include "fake_platform.h"
+#include "flow/game.h"
 #include "program_runs.h"
 #include "save/save_format.h"
 #include "save/save_store.h"
 #include "temp_folder.h"
-#include "ui/game.h"
 
 namespace zipglow {
 namespace {

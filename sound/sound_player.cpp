@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "program_folder.h"
+#include "files/program_folder.h"
 #include "sound_file.h"
 #include "sound_module.h"
 #include "sound_output.h"

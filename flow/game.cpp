@@ -4,8 +4,8 @@
 
 #include "game.h"
 
+#include "board/platform_services.h"
 #include "board/scoring.h"
-#include "platform/platform_services.h"
 #include "save/save_format.h"
 #include "save/save_slot.h"
 

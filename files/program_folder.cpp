@@ -4,13 +4,14 @@
 
 #include "program_folder.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
-#include <vector>
+
+#include "user_account.h"
 
 namespace zipglow {
 namespace {
@@ -26,12 +27,9 @@ std::string homeFolder() {
     if (std::string home = absoluteVariable("HOME"); !home.empty()) {
         return home;
     }
-    std::vector<char> buffer(16384);
-    passwd user{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir[0] == '/') {
-        return found->pw_dir;
+    if (const std::optional<UserAccount> user = userAccount(::geteuid());
+        user && user->home.starts_with('/')) {
+        return user->home;
     }
     return {};
 }

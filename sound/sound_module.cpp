@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "save/write_access.h"
+#include "files/write_access.h"
 
 namespace zipglow {
 namespace {

@@ -6,13 +6,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <optional>
 #include <vector>
+
+#include "user_account.h"
 
 namespace zipglow {
 namespace {
@@ -20,22 +21,19 @@ namespace {
 // Debian and most distributions give each user a group of their own, and a umask of 002 then makes
 // every new folder group-writable: such a group lets in no one but its user.
 bool isPrivateGroup(gid_t group, uid_t owner) {
-    std::vector<char> buffer(16384);
-    passwd user{};
-    passwd* foundUser = nullptr;
-    if (::getpwuid_r(owner, &user, buffer.data(), buffer.size() / 2, &foundUser) != 0 || !foundUser ||
-        user.pw_gid != group) {
+    const std::optional<UserAccount> user = userAccount(owner);
+    if (!user || user->group != group) {
         return false;
     }
+    std::vector<char> buffer(16384);
     struct group members {};
-    struct group* foundGroup = nullptr;
-    if (::getgrgid_r(group, &members, buffer.data() + buffer.size() / 2, buffer.size() / 2, &foundGroup) !=
-            0 ||
-        !foundGroup || std::strcmp(members.gr_name, user.pw_name) != 0) {
+    struct group* found = nullptr;
+    if (::getgrgid_r(group, &members, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        user->name != members.gr_name) {
         return false;
     }
     for (char** member = members.gr_mem; *member; ++member) {
-        if (std::strcmp(*member, user.pw_name) != 0) {
+        if (user->name != *member) {
             return false;
         }
     }

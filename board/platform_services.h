@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/player_text.h"
+#include "board/player_text.h"
 
 namespace zipglow {
 

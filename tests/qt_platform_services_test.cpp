@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/qt_platform_services.h"
+
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "temp_folder.h"
+
+namespace zipglow {
+namespace {
+
+TEST(PauseTest, ServesTheWindowSystemForTheWholePause) {
+    QtPlatformServices platform;
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    const auto start = std::chrono::steady_clock::now();
+    platform.pauseMs(30);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_TRUE(served);
+}
+
+/// The real services run from a program folder of the test's choosing.
+class PlatformInFolder : public QtPlatformServices {
+  public:
+    explicit PlatformInFolder(std::string folder) : folder_(std::move(folder)) {}
+    std::string programFolder() const override { return folder_; }
+
+  private:
+    std::string folder_;
+};
+
+TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgramAnyway) {
+    TempFolder temp;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(temp / "share"));
+    const std::string installed =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    const std::string program = temp / "program";
+    PlatformInFolder platform(program);
+    struct Case {
+        const char* name;
+        bool besideProgram, inInstalledFolder;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"nowhere", false, false, program + "/pop.wav"},
+        {"installed_only", false, true, installed + "/pop.wav"},
+        {"both", true, true, program + "/pop.wav"},
+        {"beside_only", true, false, program + "/pop.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(program);
+        std::filesystem::remove_all(installed);
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(installed);
+        if (c.besideProgram) {
+            writeFile(program + "/pop.wav", "RIFF");
+        }
+        if (c.inInstalledFolder) {
+            writeFile(installed + "/pop.wav", "RIFF");
+        }
+        EXPECT_EQ(platform.dataFilePath("pop.wav"), c.found);
+    }
+    if (dataHome.isNull()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", dataHome);
+    }
+}
+
+}  // namespace
+}  // namespace zipglow
