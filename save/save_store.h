@@ -65,7 +65,9 @@ class SaveStore : public SaveSlot {
   private:
     void createEmptySave() const;
 
+#ifndef _WIN32
     uid_t player_;
+#endif
     std::string userFolder_;
     std::string userSave_;
     std::string programSave_;
