@@ -4,6 +4,11 @@
 
 #pragma once
 
+// Windows has a class of its own with the same interface.
+#ifdef _WIN32
+#include "platform/single_instance_windows.h"
+#else
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -67,3 +72,5 @@ class SingleInstance : public QObject {
 };
 
 }  // namespace zipglow
+
+#endif  // _WIN32
