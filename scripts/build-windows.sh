@@ -13,7 +13,8 @@
 #   game  the game, its Windows tests and the zip (the cache must hold the dependencies)
 #   all   both (the default)
 # Cache folder: $ZIPGLOW_WINDOWS_CACHE, default ~/.cache/zipglow-windows. What is in it is reused while the
-# source versions stay the same. The first run builds Qt: 30-60 minutes of two cores; later runs take minutes.
+# source versions stay the same. The first run builds Qt: 30-60 minutes of two idle cores, far more on a busy
+# machine; an interrupted run goes on where it stopped. Later runs take minutes.
 # Build folder for the game: $ZIPGLOW_WINDOWS_BUILD, default build/windows. Parallel jobs: $JOBS, default 2.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -138,14 +139,15 @@ build_qt() {
     fi
     source=$(fetch_source qt6-base "$version")
     local work="$cache/build/qt-$version"
-    rm -rf "$work" "$qt_prefix"
+    rm -rf "$qt_prefix"
     mkdir -p "$work"
-    say "building Qt $version for Windows (the first time: 30-60 minutes of two cores)"
+    say "building Qt $version for Windows (the first time: 30-60 minutes of two cores; an interrupted build"
+    say "goes on where it stopped)"
     # Only QtCore, QtGui and QtWidgets with the Windows platform plugin and the image plugins are needed. The
     # third-party libraries are Qt's bundled copies. Debian's source has no wintab header, so no tablet events;
     # direct2d stays on because 6.4.2's Windows plugin does not link without it; only the separate Direct2D
     # platform plugin (direct2d1_1) is left out.
-    run_logged "$cache/logs/qt-configure.log" "configuring Qt" \
+    [[ -f $work/build.ninja ]] || run_logged "$cache/logs/qt-configure.log" "configuring Qt" \
         nice -n 19 env -C "$work" "$source/configure" -prefix "$qt_prefix" \
         -xplatform win32-g++ -qt-host-path /usr -release -shared -nomake tests -nomake examples \
         -no-opengl -no-feature-vulkan -no-dbus -no-pkg-config -no-icu -no-openssl \
@@ -171,10 +173,10 @@ build_sdl() {
     fi
     source=$(fetch_source libsdl2 "$version")
     local work="$cache/build/sdl2-$version"
-    rm -rf "$work" "$sdl_prefix"
+    rm -rf "$sdl_prefix"
     say "building SDL2 $version for Windows (the first time: 5-10 minutes)"
     # The game uses SDL for sound alone: WASAPI and DirectSound are on, the other subsystems off.
-    run_logged "$cache/logs/sdl2-configure.log" "configuring SDL2" \
+    [[ -f $work/build.ninja ]] || run_logged "$cache/logs/sdl2-configure.log" "configuring SDL2" \
         nice -n 19 cmake -S "$source" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sdl_prefix" \
         -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
