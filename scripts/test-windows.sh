@@ -87,11 +87,11 @@ cell_colours() {
     import -window "$main" "$work/cells.png"
     convert "$work/cells.png" -depth 8 "$work/cells.ppm"
     python3 - "$work/cells.ppm" <<'EOF'
-import sys
+import re, sys
 data = open(sys.argv[1], 'rb').read()
-parts = data.split(maxsplit=4)
-width, height = int(parts[1]), int(parts[2])
-pixels = parts[4]
+header = re.match(rb'P6\s+(\d+)\s+(\d+)\s+\d+\s', data)
+width = int(header.group(1))
+pixels = data[header.end():]
 for index in range(100):
     x, y = 33 * (index % 10) + 4, 120 + 33 * (index // 10) + 4
     at = 3 * (y * width + x)
