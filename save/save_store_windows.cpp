@@ -14,6 +14,7 @@
 #include <cwctype>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "files/small_file.h"
 #include "files/wide_path.h"
@@ -65,15 +66,27 @@ void createEmptyFile(const std::string& path) {
     }
 }
 
+// Creates `folder` and each missing folder above it. Returns nothing on success, otherwise the system's
+// reason; a file standing where a folder should be is "not a folder".
 std::optional<std::string> makeFolders(const std::string& folder) {
-    const std::filesystem::path path(widePath(folder));
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (std::filesystem::is_directory(path, error)) {
-        return std::nullopt;
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path at(widePath(folder)); !at.empty() && at != at.root_path();
+         at = at.parent_path()) {
+        const DWORD attributes = ::GetFileAttributesW(at.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+                return windowsErrorText(ERROR_DIRECTORY);
+            }
+            break;
+        }
+        missing.push_back(at);
     }
-    return error ? windowsErrorText(static_cast<unsigned long>(error.value()))
-                 : windowsErrorText(ERROR_DIRECTORY);
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        if (!::CreateDirectoryW(at->c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+            return windowsErrorText(::GetLastError());
+        }
+    }
+    return std::nullopt;
 }
 
 std::wstring randomLetters() {

@@ -73,21 +73,19 @@ TEST(SaveStoreWindowsTest, UsesThePerUserFolderForAProgramFolderItCannotUse) {
     }
 }
 
-TEST(SaveStoreWindowsTest, AFailedReplacementLeavesTheOldSaveAndNoTemporaryFile) {
+TEST(SaveStoreWindowsTest, AFailedReplacementSaysWhyAndLeavesNoTemporaryFile) {
     TempFolder program;
     SaveStore store(program.root.string(), program / "user");
-    ASSERT_EQ(store.write(saveScoring(1500)), std::nullopt);
-    // A read-only save.dat cannot be replaced.
-    const std::wstring save = (program.root / "save.dat").wstring();
-    ASSERT_TRUE(::SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_READONLY));
+    // A folder at the save's name cannot be replaced by a file.
+    fs::create_directory(program.root / "save.dat");
+    writeFile(program / "save.dat\\kept", "kept");
 
     const std::optional<std::string> failure = store.write(saveScoring(2500));
 
-    ::SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(failure.has_value());
     EXPECT_FALSE(failure->empty());
-    EXPECT_EQ(highScoreRead(store), 1500);
     EXPECT_EQ(namesIn(program.root.string()), std::vector<std::string>{"save.dat"});
+    EXPECT_EQ(readFile(program / "save.dat\\kept"), "kept");
 }
 
 TEST(SaveStoreWindowsTest, KeepsAsideWhatIsNoSaveUnderAFreeName) {
