@@ -175,12 +175,13 @@ build_sdl() {
     local work="$cache/build/sdl2-$version"
     rm -rf "$sdl_prefix"
     say "building SDL2 $version for Windows (the first time: 5-10 minutes)"
-    # The game uses SDL for sound alone: WASAPI and DirectSound are on, the other subsystems off.
+    # The game uses SDL for sound alone: WASAPI and DirectSound are on, the input subsystems off. Video and
+    # rendering stay: SDL's Windows build does not link without them.
     [[ -f $work/build.ninja ]] || run_logged "$cache/logs/sdl2-configure.log" "configuring SDL2" \
         nice -n 19 cmake -S "$source" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sdl_prefix" \
         -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
-        -DSDL_WASAPI=ON -DSDL_DIRECTX=ON -DSDL_VIDEO=OFF -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF \
+        -DSDL_WASAPI=ON -DSDL_DIRECTX=ON -DSDL_JOYSTICK=OFF \
         -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF
     run_logged "$cache/logs/sdl2-build.log" "building SDL2" nice -n 19 cmake --build "$work" -j "$jobs"
     run_logged "$cache/logs/sdl2-install.log" "installing SDL2" cmake --install "$work"
