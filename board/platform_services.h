@@ -12,6 +12,7 @@ namespace zipglow {
 
 /// What the game needs from the windowing toolkit and the operating system.
 /// Every call comes from the one event thread; the rules reach the outside world only through here.
+/// How its calls make up an animation, a pause and a question: docs/architecture.md.
 class PlatformServices {
   public:
     virtual ~PlatformServices() = default;

@@ -17,6 +17,25 @@ constexpr int kSlideFirstStep = 1;
 constexpr int kSlideStride = 3;
 constexpr int kSlideDistance = 32;
 
+// Calls `visit` with each cell beside `index` on the board, in the order above, below, left, right: the
+// order in which a clicked group's cells pop.
+template <typename Visit>
+void forEachNeighbour(int index, const Visit& visit) {
+    const int column = columnOf(index);
+    if (index - kColumns >= 0) {
+        visit(index - kColumns);
+    }
+    if (index + kColumns < kCellCount) {
+        visit(index + kColumns);
+    }
+    if (column > 0) {
+        visit(index - 1);
+    }
+    if (column < kColumns - 1) {
+        visit(index + 1);
+    }
+}
+
 }  // namespace
 
 Rules::Rules(Board& board, GameState& game, ScorePanel& panel, PlatformServices& platform)
@@ -24,21 +43,9 @@ Rules::Rules(Board& board, GameState& game, ScorePanel& panel, PlatformServices&
 
 bool Rules::isAlone(int index) const {
     const Rgb colour = board_[index].colour;
-    const int column = columnOf(index);
-    const auto same = [&](int neighbour) { return board_[neighbour].colour == colour; };
-    if (index - kColumns >= 0 && same(index - kColumns)) {
-        return false;
-    }
-    if (index + kColumns < kCellCount && same(index + kColumns)) {
-        return false;
-    }
-    if (column > 0 && same(index - 1)) {
-        return false;
-    }
-    if (column < kColumns - 1 && same(index + 1)) {
-        return false;
-    }
-    return true;
+    bool alone = true;
+    forEachNeighbour(index, [&](int neighbour) { alone = alone && board_[neighbour].colour != colour; });
+    return alone;
 }
 
 void Rules::resetBufBlock() {
@@ -61,24 +68,11 @@ void Rules::digBlock(int index) {
     platform_.playPop(game_.popSound);
 
     // Each neighbour is compared with this cell's colour, so the cell turns black only after the visits.
-    const int column = columnOf(index);
-    const auto visit = [&](int neighbour) {
+    forEachNeighbour(index, [&](int neighbour) {
         if (board_[neighbour].colour == cell.colour && board_[neighbour].visible) {
             digBlock(neighbour);
         }
-    };
-    if (index - kColumns >= 0) {
-        visit(index - kColumns);
-    }
-    if (index + kColumns < kCellCount) {
-        visit(index + kColumns);
-    }
-    if (column > 0) {
-        visit(index - 1);
-    }
-    if (column < kColumns - 1) {
-        visit(index + 1);
-    }
+    });
     cell.colour = kBlack;
 }
 
@@ -100,26 +94,13 @@ int Rules::groupSize(int index) const {
         const int cell = waiting.back();
         waiting.pop_back();
         ++size;
-        const int column = columnOf(cell);
-        const auto reach = [&](int neighbour) {
+        forEachNeighbour(cell, [&](int neighbour) {
             if (board_[neighbour].visible && board_[neighbour].colour == colour &&
                 !seen[static_cast<std::size_t>(neighbour)]) {
                 seen[static_cast<std::size_t>(neighbour)] = true;
                 waiting.push_back(neighbour);
             }
-        };
-        if (cell - kColumns >= 0) {
-            reach(cell - kColumns);
-        }
-        if (cell + kColumns < kCellCount) {
-            reach(cell + kColumns);
-        }
-        if (column > 0) {
-            reach(cell - 1);
-        }
-        if (column < kColumns - 1) {
-            reach(cell + 1);
-        }
+        });
     }
     return size;
 }

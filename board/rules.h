@@ -15,6 +15,7 @@ class PlatformServices;
 /// The board rules: the lone-cell test, group clearing, gravity and column collapse, the stage-over test
 /// and dealing. They work on the board, game state and score panel they are given and pace every
 /// animation with `repaintNow`; the order of repaints and pops is what the player sees.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class Rules {
   public:
     Rules(Board& board, GameState& game, ScorePanel& panel, PlatformServices& platform);

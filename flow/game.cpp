@@ -4,6 +4,9 @@
 
 #include "game.h"
 
+#include <array>
+#include <cstddef>
+
 #include "board/platform_services.h"
 #include "board/scoring.h"
 #include "save/save_format.h"
@@ -19,6 +22,7 @@ constexpr const char* kDialogTitle = "Zipglow";
 // where a message has them.
 constexpr SourceText kBackToMenuQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "返回菜单？游戏将被保存");
 constexpr SourceText kQuitQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "确定退出？");
+constexpr SourceText kNewGameQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "开始新游戏？当前游戏将会丢失");
 constexpr SourceText kFarewell = ZIPGLOW_TRANSLATE_NOOP("Game", "感谢使用！by Mossfen");
 constexpr SourceText kSaveFailedQuestion =
     ZIPGLOW_TRANSLATE_NOOP("Game", "无法保存游戏：\n%1\n%2\n\n按“确定”不保存直接退出，按“取消”回到游戏。");
@@ -130,7 +134,17 @@ void Game::nextStage() {
     rules_.newGame();
 }
 
+bool Game::playedGameOffered() const {
+    // Every clear scores, and no stage after the first is reached without points: a game at stage 1 with
+    // no points is a deal nobody has played yet, and nothing is lost with it.
+    return screen_.btResume && (state_.score != 0 || state_.stage > 1);
+}
+
 void Game::clickNewGame() {
+    // The game is saved as it is played, so a slip on New Game would end it for good.
+    if (playedGameOffered() && !platform_.askOkCancel({kNewGameQuestion}, kDialogTitle)) {
+        return;
+    }
     state_.score = 0;
     state_.stage = 1;
     state_.stageTarget = getTargetScore(1);
@@ -150,6 +164,13 @@ void Game::clickResume() {
 
 void Game::clickCredits() {
     screen_.FHelp = true;
+}
+
+void Game::clickMenuButton(MenuButton button) {
+    // In the order of MenuButton.
+    constexpr std::array<void (Game::*)(), 3> kClicks = {&Game::clickNewGame, &Game::clickResume,
+                                                         &Game::clickCredits};
+    (this->*kClicks[static_cast<std::size_t>(button)])();
 }
 
 void Game::clickCell(int index) {
@@ -195,9 +216,10 @@ void Game::endStage() {
     }
     state_.score = saturatingAdd(state_.score, getBonus(remaining));
     // The bonus counts towards the high score too, even when the stage is lost or the player quits now;
-    // the panel shows it at its next refresh.
+    // the panel shows it at once, so that it never reads below the score beside it.
     if (state_.score > state_.highScore) {
         state_.highScore = state_.score;
+        panel_.LHighScore = formatNumber(state_.highScore);
     }
     platform_.repaintNow();
     panel_.LScore = formatNumber(state_.score);
@@ -209,6 +231,7 @@ void Game::endStage() {
         platform_.repaintNow();
         nextStage();
     }
+    ++stageEnds_;
 }
 
 void Game::flashScore(Rgb colour, int times, int milliseconds) {

@@ -18,6 +18,7 @@ class SaveSlot;
 
 /// The whole game behind the main window: the board, the numbers, the score panel and which screen is
 /// up, and every handler of the window's events. It knows no widget; the window paints from it.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class Game {
   public:
     /// The game reads its save from `store` at start-up, saves it there whenever the board has settled
@@ -41,9 +42,13 @@ class Game {
     /// move is left. Runs to the end, animations and pauses included, before returning. The game is
     /// saved once everything has settled, the next stage's board included.
     void clickCell(int index);
+    /// New Game. When the menu offers a game to continue that has been played, the player is asked
+    /// first: Cancel leaves everything as it was, the save included.
     void clickNewGame();
     void clickResume();
     void clickCredits();
+    /// The click handler of `button`, one of the three above.
+    void clickMenuButton(MenuButton button);
     /// The credits window was closed by its own close button.
     void creditsClosed() { screen_.FHelp = false; }
     /// How many cells a click on `index` would clear now: 0 for a hidden cell or one that is alone.
@@ -52,6 +57,10 @@ class Game {
     /// A close request for the main window: from the game screen, back to the menu (and saved); from the
     /// menu, after a confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();
+
+    /// How many stages have ended, each counted once its next board (or the menu) is up. Input aimed at the
+    /// board before a stage ended was aimed at a board that is gone.
+    int stageEnds() const { return stageEnds_; }
 
   private:
     void initMenu();
@@ -66,6 +75,8 @@ class Game {
     void tellAutosaveFailure();
     void endStage();
     void flashScore(Rgb colour, int times, int milliseconds);
+    /// Whether New Game would throw away a game the player has played and could continue.
+    bool playedGameOffered() const;
 
     PlatformServices& platform_;
     SaveSlot& store_;
@@ -77,6 +88,7 @@ class Game {
     /// Whether the player already knows that saving as play goes on fails; a save that works again ends
     /// that, so a later failure is told anew.
     bool autosaveFailureTold_ = false;
+    int stageEnds_ = 0;
 };
 
 }  // namespace zipglow

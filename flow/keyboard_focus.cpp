@@ -14,13 +14,6 @@
 namespace zipglow {
 namespace {
 
-constexpr std::array<MenuButton, 3> kMenuOrder = {MenuButton::btNewGame, MenuButton::btResume,
-                                                  MenuButton::btList};
-
-constexpr int menuPosition(MenuButton button) {
-    return static_cast<int>(button);
-}
-
 /// Squared distance between two board positions, in cells.
 int distance2(int a, int b) {
     const int rows = rowOf(a) - rowOf(b);
@@ -32,7 +25,11 @@ int distance2(int a, int b) {
 
 KeyboardFocus::KeyboardFocus(Game& game) : game_(game) {}
 
-void KeyboardFocus::press(Key key) {
+void KeyboardFocus::press(Key key, bool autoRepeated) {
+    // A held Enter must not clear group after group, nor a held Escape ask again and again to leave.
+    if (autoRepeated && (key == Key::Press || key == Key::Escape)) {
+        return;
+    }
     settle();
     const Screen& screen = game_.screen();
     if (screen.Pgame) {
@@ -43,16 +40,21 @@ void KeyboardFocus::press(Key key) {
     settle();
 }
 
+bool KeyboardFocus::revealMark() {
+    const bool wasHidden = !marked_;
+    marked_ = true;
+    return wasHidden;
+}
+
 void KeyboardFocus::pressOnBoard(Key key) {
     if (key == Key::Escape) {
         // The window's close request; from the game screen it only ever leads back to the menu.
         game_.requestClose();
         return;
     }
-    if (key == Key::Next || key == Key::Previous) {
+    if (key == Key::Next || key == Key::Previous || revealMark()) {
         return;
     }
-    marked_ = true;
     if (key == Key::Press) {
         if (visible(cell_)) {
             game_.clickCell(cell_);
@@ -63,32 +65,26 @@ void KeyboardFocus::pressOnBoard(Key key) {
 }
 
 void KeyboardFocus::pressOnMenu(Key key) {
-    if (key == Key::Left || key == Key::Right || key == Key::Escape) {
-        return;  // closing from the menu stays with the window's close button
-    }
-    marked_ = true;
-    if (key == Key::Press) {
-        switch (button_) {
-            case MenuButton::btNewGame:
-                game_.clickNewGame();
-                break;
-            case MenuButton::btResume:
-                game_.clickResume();
-                break;
-            case MenuButton::btList:
-                game_.clickCredits();
-                break;
-        }
+    // Closing from the menu stays with the window's close button.
+    if (key == Key::Left || key == Key::Right || key == Key::Escape || revealMark()) {
         return;
     }
+    if (key == Key::Press) {
+        game_.clickMenuButton(button_);
+        return;
+    }
+    button_ = buttonTowards(key);
+}
+
+MenuButton KeyboardFocus::buttonTowards(Key key) const {
     std::vector<MenuButton> buttons;
-    for (MenuButton button : kMenuOrder) {
-        if (shown(button)) {
+    for (MenuButton button : kMenuButtons) {
+        if (game_.screen().shows(button)) {
             buttons.push_back(button);
         }
     }
     if (buttons.empty()) {
-        return;
+        return button_;
     }
     const int count = static_cast<int>(buttons.size());
     const int at = static_cast<int>(std::find(buttons.begin(), buttons.end(), button_) - buttons.begin());
@@ -114,23 +110,25 @@ void KeyboardFocus::pressOnMenu(Key key) {
             to = count - 1;
             break;
     }
-    button_ = buttons[static_cast<std::size_t>(to)];
+    return buttons[static_cast<std::size_t>(to)];
 }
 
 void KeyboardFocus::settle() {
     if (!visible(cell_)) {
         cell_ = nearestVisible();
     }
-    if (shown(button_)) {
+    const Screen& screen = game_.screen();
+    if (screen.shows(button_)) {
         return;
     }
     // Nearest shown button, looking one place up, one down, two up, ...
-    const int at = menuPosition(button_);
-    const int count = static_cast<int>(kMenuOrder.size());
+    const int at = static_cast<int>(button_);
+    const int count = static_cast<int>(kMenuButtons.size());
     for (int distance = 1; distance < count; ++distance) {
         for (int position : {at - distance, at + distance}) {
-            if (position >= 0 && position < count && shown(kMenuOrder[static_cast<std::size_t>(position)])) {
-                button_ = kMenuOrder[static_cast<std::size_t>(position)];
+            if (position >= 0 && position < count &&
+                screen.shows(kMenuButtons[static_cast<std::size_t>(position)])) {
+                button_ = kMenuButtons[static_cast<std::size_t>(position)];
                 return;
             }
         }
@@ -214,19 +212,6 @@ int KeyboardFocus::nearestVisible() const {
 
 bool KeyboardFocus::visible(int index) const {
     return index >= 0 && index < kCellCount && game_.board()[index].visible;
-}
-
-bool KeyboardFocus::shown(MenuButton button) const {
-    const Screen& screen = game_.screen();
-    switch (button) {
-        case MenuButton::btNewGame:
-            return screen.btNewGame;
-        case MenuButton::btResume:
-            return screen.btResume;
-        case MenuButton::btList:
-            return screen.btList;
-    }
-    return false;
 }
 
 }  // namespace zipglow

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "screen.h"
 
 namespace zipglow {
 
@@ -29,9 +30,6 @@ enum class Key {
     Escape,
 };
 
-/// The three buttons of the menu, top to bottom, named after their controls.
-enum class MenuButton { btNewGame, btResume, btList };
-
 /// Where the keyboard is on each screen, and what each key does there. A key that acts leads into the
 /// game's own handler for the click it stands for, so every rule, animation and save behaves as with the
 /// mouse. The focus is kept on the board and on the menu at once; each screen uses its own.
@@ -41,9 +39,11 @@ class KeyboardFocus {
     /// focus on New Game; the mark is hidden until the first key.
     explicit KeyboardFocus(Game& game);
 
-    /// One key on the screen that is up: shows the mark, then moves the focus or runs the handler of the
-    /// focused cell or button to its end, animations included. Keys a screen has no use for do nothing.
-    void press(Key key);
+    /// One key on the screen that is up. While the mark is hidden a key only shows it; once it shows, a key
+    /// moves the focus or runs the handler of the focused cell or button to its end, animations included.
+    /// A key held down and repeated by the keyboard (`autoRepeated`) moves the focus again and again, but
+    /// presses nothing and closes nothing. Keys a screen has no use for do nothing.
+    void press(Key key, bool autoRepeated = false);
     /// The mouse clicked somewhere in the window: the mark is hidden until the next key.
     void hideMark() { marked_ = false; }
     /// The mouse clicked this cell or button: the focus moves there (hidden), so keys carry on from it.
@@ -63,6 +63,10 @@ class KeyboardFocus {
   private:
     void pressOnBoard(Key key);
     void pressOnMenu(Key key);
+    /// Shows the mark; true when it was hidden, so that the key only showed where the focus is.
+    bool revealMark();
+    /// The shown button a move key leads to from the focus.
+    MenuButton buttonTowards(Key key) const;
     /// The cell a move key leads to from the focus, or the focus itself when there is none that way.
     int cellTowards(Key key) const;
     /// The next (or the last) visible cell above or below the focus, in its column.
@@ -73,7 +77,6 @@ class KeyboardFocus {
     /// The visible cell nearest the focus, or the focus when no cell is visible.
     int nearestVisible() const;
     bool visible(int index) const;
-    bool shown(MenuButton button) const;
 
     Game& game_;
     bool marked_ = false;

@@ -4,7 +4,17 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace zipglow {
+
+/// The three buttons of the menu, named after their controls.
+enum class MenuButton { btNewGame, btResume, btList };
+
+/// The menu's buttons from top to bottom.
+inline constexpr std::array<MenuButton, 3> kMenuButtons = {MenuButton::btNewGame, MenuButton::btResume,
+                                                           MenuButton::btList};
 
 /// Which controls of the main window are shown; the window view copies this, the play flow writes it.
 ///
@@ -24,6 +34,15 @@ struct Screen {
     bool FHelp = false;
 
     bool operator==(const Screen&) const = default;
+    /// Whether the control of `button` is shown.
+    bool shows(MenuButton button) const;
 };
+
+inline bool Screen::shows(MenuButton button) const {
+    // In the order of MenuButton.
+    constexpr std::array<bool Screen::*, 3> kFields = {&Screen::btNewGame, &Screen::btResume,
+                                                       &Screen::btList};
+    return this->*kFields[static_cast<std::size_t>(button)];
+}
 
 }  // namespace zipglow

@@ -20,6 +20,7 @@ namespace zipglow {
 /// between only leave a draw pending, which the next drawn step or `flush` puts on screen.
 /// An animation starts at a step after `flush`, after a step off screen, or after more than a frame
 /// without steps.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class FramePacer {
   public:
     using Duration = PacingClock::Duration;

@@ -35,7 +35,8 @@ QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale::Lang
 
 QList<QLocale::Language> translatedLanguages() {
     QList<QLocale::Language> languages;
-    // Picked out by hand: a name filter would build and compile a regular expression on every start.
+    // A translation is a file named zipglow_<language code>.qm, told by its prefix and suffix alone, so
+    // that start-up compiles no pattern.
     const QString suffix = QStringLiteral(".qm");
     for (const QString& file : QDir(kTranslationFolder).entryList(QDir::Files)) {
         if (!file.startsWith(kTranslationPrefix) || !file.endsWith(suffix) ||

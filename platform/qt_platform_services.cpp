@@ -41,7 +41,12 @@ bool showMessage(QWidget* parent, const PlayerText& text, const std::string& tit
 QtPlatformServices::QtPlatformServices() : QtPlatformServices(steadyClock_) {}
 
 QtPlatformServices::QtPlatformServices(PacingClock& clock)
-    : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }) {
+    : QtPlatformServices(clock, showMessage, waitServingWindowSystem) {}
+
+QtPlatformServices::QtPlatformServices(PacingClock& clock, ShowMessage showMessage, Hold hold)
+    : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }),
+      showMessage_(std::move(showMessage)),
+      hold_(std::move(hold)) {
     reseedFromClock();
 }
 
@@ -128,7 +133,7 @@ void QtPlatformServices::pauseMs(int milliseconds) {
     // length of a stage end (up to 24 s) would be marked as hung by the window manager. Between the
     // frames of an animation the window does not answer: no animation runs longer than a deal (1.3 s)
     // without a pause, and answering there would draw the window more often than the pacing does.
-    waitServingWindowSystem(milliseconds);
+    hold_(milliseconds);
 }
 
 void QtPlatformServices::beep() {
@@ -138,13 +143,13 @@ void QtPlatformServices::beep() {
 bool QtPlatformServices::askOkCancel(const PlayerText& text, const std::string& title) {
     flush();
     syncView();
-    return showMessage(window_, text, title, QMessageBox::Ok | QMessageBox::Cancel);
+    return showMessage_(window_, text, title, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void QtPlatformServices::tellOk(const PlayerText& text, const std::string& title) {
     flush();
     syncView();
-    showMessage(window_, text, title, QMessageBox::Ok);
+    showMessage_(window_, text, title, QMessageBox::Ok);
 }
 
 void QtPlatformServices::reseedFromClock() {

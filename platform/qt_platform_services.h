@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
@@ -20,12 +21,23 @@ namespace zipglow {
 
 /// The platform services on Qt 6: paced repaints of one top-level window, sound on its own thread,
 /// plain message boxes, and a standard-library random generator.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class QtPlatformServices : public PlatformServices {
   public:
+    /// Shows a modal box over `parent`, titled `title`, holding `text` in the player's language and
+    /// `buttons`, and no icon; true when OK was chosen.
+    using ShowMessage = std::function<bool(QWidget* parent, const PlayerText& text, const std::string& title,
+                                           QMessageBox::StandardButtons buttons)>;
+    /// Holds the caller for `milliseconds`, serving the window system but handling no input.
+    using Hold = std::function<void(int milliseconds)>;
+
     /// Paces repaints on the system's steady clock.
     QtPlatformServices();
     /// Paces repaints on `clock`, which must outlive this object.
     explicit QtPlatformServices(PacingClock& clock);
+    /// The same, with the message boxes shown by `showMessage` and the pauses held by `hold` (tests answer
+    /// and wait from a script; the animation is still flushed before each).
+    QtPlatformServices(PacingClock& clock, ShowMessage showMessage, Hold hold);
     ~QtPlatformServices() override;
     QtPlatformServices(const QtPlatformServices&) = delete;
     QtPlatformServices& operator=(const QtPlatformServices&) = delete;
@@ -72,6 +84,8 @@ class QtPlatformServices : public PlatformServices {
     bool drawLater_ = false;
     QPointer<QWidget> window_;
     std::function<void()> syncView_;
+    ShowMessage showMessage_;
+    Hold hold_;
     SoundPlayer sound_;
     std::mt19937_64 random_;
 };

@@ -29,6 +29,7 @@ namespace zipglow {
 ///
 /// A signal merely writes a byte into a pipe that the event loop watches; all the work happens on the
 /// event thread, which the game serves even during its animations. One watcher at a time.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class SessionEnd : public QObject {
   public:
     /// `save` writes the last settled game and returns once it is written; `finish` does the same and lets

@@ -37,7 +37,8 @@ class SingleInstance : public QObject {
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     /// False when another running copy holds the lock. True when this copy holds it, and also when no
-    /// lock can be made there at all (then nothing guards the save, as before).
+    /// lock can be made there at all: a folder that takes no lock never keeps the game from starting, and
+    /// nothing then guards the save.
     bool first() const { return first_; }
 
     /// For a later copy: asks the first one to come to the front and waits at most `wait` for its answer.

@@ -10,6 +10,7 @@ namespace zipglow {
 /// exposes, requests from the session or from another copy of the game). Clicks, keys and close requests
 /// are held back and reach the window, in order, once the event loop runs in full again. Off the event
 /// thread, or before there is an application, it simply sleeps.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 void waitServingWindowSystem(int milliseconds);
 
 }  // namespace zipglow

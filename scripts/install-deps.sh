@@ -19,7 +19,7 @@ want=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 if [[ "${1:-run}" == test ]]; then
-    want+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)
+    want+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick)
     # The save reader's fuzzer: clang and its libFuzzer runtime.
     want+=(clang libclang-rt-14-dev)
     # The close request that the hostile play sends to the game's window.

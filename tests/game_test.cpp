@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "board/scoring.h"
 #include "board_fixture.h"
@@ -129,6 +130,7 @@ TEST_P(StageEndTest, CountsTheBonusFlashesAndMovesOn) {
         const Rgb flash = c.won ? rgb(255, 255, 0) : rgb(255, 0, 0);
         if (game.panel().LScoreColour == flash) {
             EXPECT_EQ(text, formatNumber(c.finalScore));
+            EXPECT_EQ(game.panel().LHighScore, formatNumber(c.finalHighScore)) << "never below the score";
             ++flashes;
         }
     };
@@ -232,6 +234,69 @@ TEST_F(GameTest, NewGameKeepsTheHighScoreOnly) {
     EXPECT_FALSE(game.panel().LstageClear);
     for (int index = 0; index < kCellCount; ++index) {
         EXPECT_TRUE(game.board()[index].visible);
+    }
+}
+
+// The game is saved after every move, so New Game would end a game for good: it asks first when there is
+// one to continue.
+TEST(NewGameTest, AsksBeforeEndingAGameThatCanBeContinued) {
+    struct Case {
+        const char* name;
+        bool played, lost;
+        std::deque<bool> answers;
+        bool asked, started;
+    };
+    const Case cases[] = {
+        {"a played game, OK", true, false, {true}, true, true},
+        {"a played game, Cancel", true, false, {false}, true, false},
+        {"a lost game: nothing to continue", true, true, {}, false, true},
+        {"a deal nobody played", false, false, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePlatform platform = playablePlatform();
+        MemorySaveSlot store;
+        Game game(platform, store);
+        game.startUp();
+        if (c.played) {
+            game.board() = boardFrom(withBottomRows("..........", c.lost ? "1123232323" : "1122......"));
+            game.state().score = 2500;
+            game.state().stage = 3;
+            game.clickResume();
+            game.clickCell(90);
+            if (!c.lost) {
+                platform.okAnswers = {true};
+                game.requestClose();  // back to the menu
+            }
+        }
+        ASSERT_EQ(game.screen().btResume, !c.lost);
+        const Board board = game.board();
+        const std::string saved = saveText(game.state(), game.board());
+        const std::optional<std::string> savedFile = store.text;
+        const int autosaves = store.autosaves;
+        platform.clear();
+        platform.okAnswers = c.answers;
+
+        game.clickNewGame();
+
+        const std::vector<FakePlatform::Call> asked = platform.callsOf(Kind::AskOkCancel);
+        ASSERT_EQ(asked.size(), c.asked ? 1U : 0U);
+        if (c.asked) {
+            EXPECT_EQ(asked[0].text, "开始新游戏？当前游戏将会丢失");
+            EXPECT_EQ(asked[0].title, "Zipglow");
+        }
+        EXPECT_EQ(game.screen().Pgame, c.started);
+        if (c.started) {
+            EXPECT_EQ(game.state().score, 0);
+            EXPECT_EQ(game.state().stage, 1);
+        } else {
+            EXPECT_EQ(platform.calls.size(), 1U) << "nothing but the question";
+            EXPECT_TRUE(game.screen().btResume);
+            EXPECT_EQ(game.board(), board);
+            EXPECT_EQ(saveText(game.state(), game.board()), saved);
+            EXPECT_EQ(store.text, savedFile) << "the save is kept";
+            EXPECT_EQ(store.autosaves, autosaves);
+        }
     }
 }
 

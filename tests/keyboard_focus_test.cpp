@@ -23,16 +23,20 @@ struct KeyedGame {
         game.startUp();
         platform.clear();
     }
-    /// Shows `picture` on the game screen, as Continue would, with the board focus on `cell`.
-    void play(const BoardPicture& picture, int cell) {
+    /// Shows `picture` on the game screen, as Continue would, with the board focus on `cell`, and the mark
+    /// shown unless asked not to.
+    void play(const BoardPicture& picture, int cell, bool marked = true) {
         game.board() = boardFrom(picture);
         game.clickResume();
         focus.follow(cell);
+        if (marked && !focus.marked()) {
+            focus.press(Key::Up);  // shows the mark only
+        }
         platform.clear();
     }
-    void press(std::initializer_list<Key> keys) {
+    void press(std::initializer_list<Key> keys, bool autoRepeated = false) {
         for (Key key : keys) {
-            focus.press(key);
+            focus.press(key, autoRepeated);
         }
     }
 
@@ -53,7 +57,7 @@ std::vector<std::pair<Kind, std::string>> callsOf(const FakePlatform& platform) 
 TEST(KeyboardFocusTest, KeysMakeTheSameCallsAsTheClicksTheyStandFor) {
     KeyedGame keys;
     KeyedGame mouse;
-    keys.press({Key::Press});
+    keys.press({Key::Press, Key::Press});  // the first only shows the mark
     mouse.game.clickNewGame();
     EXPECT_EQ(callsOf(keys.platform), callsOf(mouse.platform)) << "New Game, the menu focus's first button";
     EXPECT_TRUE(keys.game.screen().Pgame);
@@ -131,12 +135,12 @@ TEST(KeyboardFocusTest, MenuKeysMoveOverTheShownButtonsOnlyAndShowTheMark) {
     KeyedGame keyed;
     EXPECT_FALSE(keyed.focus.marked());
     const std::pair<Key, MenuButton> allShown[] = {
-        {Key::Down, MenuButton::btResume},      {Key::Down, MenuButton::btList},
-        {Key::Down, MenuButton::btList},        {Key::Up, MenuButton::btResume},
-        {Key::Previous, MenuButton::btNewGame}, {Key::Previous, MenuButton::btList},
-        {Key::Next, MenuButton::btNewGame},     {Key::End, MenuButton::btList},
-        {Key::Home, MenuButton::btNewGame},     {Key::Left, MenuButton::btNewGame},
-        {Key::Escape, MenuButton::btNewGame}};
+        {Key::Down, MenuButton::btNewGame},  {Key::Down, MenuButton::btResume},
+        {Key::Down, MenuButton::btList},     {Key::Down, MenuButton::btList},
+        {Key::Up, MenuButton::btResume},     {Key::Previous, MenuButton::btNewGame},
+        {Key::Previous, MenuButton::btList}, {Key::Next, MenuButton::btNewGame},
+        {Key::End, MenuButton::btList},      {Key::Home, MenuButton::btNewGame},
+        {Key::Left, MenuButton::btNewGame},  {Key::Escape, MenuButton::btNewGame}};
     for (const auto& [key, button] : allShown) {
         keyed.focus.press(key);
         EXPECT_EQ(keyed.focus.button(), button) << static_cast<int>(key);
@@ -165,7 +169,7 @@ TEST(KeyboardFocusTest, MenuKeysMoveOverTheShownButtonsOnlyAndShowTheMark) {
 
 TEST(KeyboardFocusTest, EscapeOnTheGameScreenIsTheCloseRequest) {
     KeyedGame keyed;
-    keyed.play(withBottomRows("..........", "1122......"), 90);
+    keyed.play(withBottomRows("..........", "1122......"), 90, false);
     keyed.platform.okAnswers = {false, true};
     keyed.focus.press(Key::Escape);
     EXPECT_TRUE(keyed.game.screen().Pgame) << "Cancel stays";
@@ -177,6 +181,86 @@ TEST(KeyboardFocusTest, EscapeOnTheGameScreenIsTheCloseRequest) {
                                                              {Kind::AskOkCancel, "返回菜单？游戏将被保存"}};
     EXPECT_EQ(callsOf(keyed.platform), asked);
     EXPECT_EQ(keyed.store.autosaves, 1) << "saved on the way back, as the question promises, and only then";
+}
+
+// While the mark is hidden the player cannot see what a key would act on.
+TEST(KeyboardFocusTest, TheFirstKeyOnlyShowsTheMark) {
+    struct Case {
+        const char* name;
+        bool onBoard;
+        Key key;
+    };
+    const Case cases[] = {
+        {"Enter on the menu", false, Key::Press},
+        {"Down on the menu", false, Key::Down},
+        {"Enter on the board", true, Key::Press},
+        {"Right on the board", true, Key::Right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedGame keyed;
+        keyed.store.text = "a save";
+        if (c.onBoard) {
+            keyed.play(withBottomRows("..........", "1122......"), 90, false);
+        }
+        keyed.focus.hideMark();
+        const Screen screen = keyed.game.screen();
+        const Board board = keyed.game.board();
+        keyed.focus.press(c.key);
+        EXPECT_TRUE(keyed.focus.marked());
+        EXPECT_EQ(keyed.focus.cell(), 90);
+        EXPECT_EQ(keyed.focus.button(), MenuButton::btNewGame);
+        EXPECT_EQ(keyed.game.screen(), screen);
+        EXPECT_EQ(keyed.game.board(), board);
+        EXPECT_TRUE(keyed.platform.calls.empty());
+        EXPECT_EQ(keyed.store.text, "a save");
+        keyed.focus.press(c.key);
+        EXPECT_FALSE(keyed.platform.calls.empty() && keyed.focus.cell() == 90 &&
+                     keyed.focus.button() == MenuButton::btNewGame)
+            << "the second key acts";
+    }
+}
+
+// The keyboard repeats a held key; Enter and Escape act on the first press alone, moves go on.
+TEST(KeyboardFocusTest, AHeldKeyPressesOnceButMovesOnAndOn) {
+    struct Case {
+        const char* name;
+        bool onBoard;
+        Key key;
+        int pops, questions;
+        bool onBoardAfter;
+        int cell;
+        MenuButton button;
+    };
+    const Case cases[] = {
+        {"Enter on the board clears one group", true, Key::Press, 2, 0, true, 90, MenuButton::btNewGame},
+        {"Escape on the board asks once", true, Key::Escape, 0, 1, true, 90, MenuButton::btNewGame},
+        {"Right on the board moves on", true, Key::Right, 0, 0, true, 95, MenuButton::btNewGame},
+        {"Enter on the menu starts one game and pops nothing", false, Key::Press, 0, 0, true, 90,
+         MenuButton::btNewGame},
+        {"Down on the menu moves to the last button", false, Key::Down, 0, 0, false, 90, MenuButton::btList},
+        {"Escape on the menu does nothing", false, Key::Escape, 0, 0, false, 90, MenuButton::btNewGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedGame keyed;
+        if (c.onBoard) {
+            keyed.play(withBottomRows("..........", "1122334455"), 90);
+        } else {
+            keyed.focus.press(Key::Up);  // shows the mark only
+        }
+        keyed.platform.okAnswers = {false};
+        keyed.press({c.key});
+        keyed.press({c.key, c.key, c.key, c.key}, true);
+        EXPECT_EQ(keyed.platform.countOf(Kind::Pop), c.pops);
+        EXPECT_EQ(keyed.platform.countOf(Kind::AskOkCancel), c.questions);
+        ASSERT_EQ(keyed.game.screen().Pgame, c.onBoardAfter);
+        if (c.onBoardAfter) {
+            EXPECT_EQ(keyed.focus.cell(), c.cell);
+        } else {
+            EXPECT_EQ(keyed.focus.button(), c.button);
+        }
+    }
 }
 
 }  // namespace

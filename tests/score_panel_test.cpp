@@ -54,12 +54,19 @@ TEST(ScorePanelTest, StageClearBeepsOnceWhenTheScoreReachesTheTarget) {
     refreshScore(game, panel, platform);
     EXPECT_FALSE(panel.LstageClear);
 
-    for (std::int32_t score : {980, 1000, 1200, 3000}) {
-        game.score = score;
+    struct Step {
+        std::int32_t score;
+        bool shown;
+        int beeps;
+    };
+    // The target of stage 1 is 1000: the beep comes at the crossing, and only there.
+    for (const Step& step :
+         {Step{980, false, 0}, Step{1000, true, 1}, Step{1200, true, 1}, Step{3000, true, 1}}) {
+        game.score = step.score;
         refreshScore(game, panel, platform);
+        EXPECT_EQ(panel.LstageClear, step.shown) << "score " << step.score;
+        EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), step.beeps) << "score " << step.score;
     }
-    EXPECT_TRUE(panel.LstageClear);
-    EXPECT_EQ(platform.countOf(FakePlatform::Kind::Beep), 1);
 
     game.stage = 3;  // a new stage lifts the target above the score
     refreshScore(game, panel, platform);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -29,33 +30,26 @@
 namespace zipglow {
 namespace {
 
-/// The real window services, with dialogs answered from a script and no waiting or sound.
 /// A clock that moves only when slept on, so the paced animations in these tests take no real time.
 FakePacingClock& instantClock() {
     static FakePacingClock clock;
     return clock;
 }
 
+/// The real window services, with message boxes answered and pauses held by a script, and no sound: its
+/// own questions, pauses and flushes run as in the game.
 class ScriptedPlatform : public QtPlatformServices {
   public:
-    ScriptedPlatform() : QtPlatformServices(instantClock()) {}
-    bool askOkCancel(const PlayerText& text, const std::string&) override {
-        if (onAsk) {
-            onAsk();
-        }
-        asked.push_back(text.source.text);
-        const bool answer = answers.empty() || answers.front();
-        if (!answers.empty()) {
-            answers.pop_front();
-        }
-        return answer;
-    }
-    void tellOk(const PlayerText& text, const std::string&) override { told.push_back(text.source.text); }
-    void pauseMs(int) override {
-        if (onPause) {
-            onPause();
-        }
-    }
+    ScriptedPlatform()
+        : QtPlatformServices(
+              instantClock(),
+              [this](QWidget*, const PlayerText& text, const std::string&,
+                     QMessageBox::StandardButtons buttons) { return answer(text, buttons); },
+              [this](int) {
+                  if (onPause) {
+                      onPause();
+                  }
+              }) {}
     void playPop(const std::string&) override {}
     double randomUnit() override { return sameColourDeals ? 0.1 : QtPlatformServices::randomUnit(); }
 
@@ -63,9 +57,27 @@ class ScriptedPlatform : public QtPlatformServices {
     std::vector<std::string> asked;
     std::vector<std::string> told;
     std::function<void()> onPause;
-    std::function<void()> onAsk;
+    /// Runs as each message box opens, question or notice.
+    std::function<void()> onBox;
     /// Every cell of a deal in colour 1, so that one click clears the whole board.
     bool sameColourDeals = false;
+
+  private:
+    bool answer(const PlayerText& text, QMessageBox::StandardButtons buttons) {
+        if (onBox) {
+            onBox();
+        }
+        if (buttons == QMessageBox::Ok) {
+            told.push_back(text.source.text);
+            return true;
+        }
+        asked.push_back(text.source.text);
+        const bool chosen = answers.empty() || answers.front();
+        if (!answers.empty()) {
+            answers.pop_front();
+        }
+        return chosen;
+    }
 };
 
 /// Counts the paint events a widget receives, running `onPaint` at each.
@@ -197,7 +209,7 @@ TEST_F(UiTest, RepaintNowDrawsTheFirstAndLastStepOfABurstAndAtMostOneFrameBetwee
     EXPECT_EQ(shown.back().second, game.board()[0].visible) << "the last step is on screen";
 }
 
-TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
+TEST_F(UiTest, AClickDuringAStageEndIsDroppedAndACloseRequestWaitsForIt) {
     game.board() = boardFrom(withBottomRows("..........", "11234....."));
     click(window.btResume());
     platform.sameColourDeals = true;
@@ -208,19 +220,53 @@ TEST_F(UiTest, ACloseAndAClickDuringAStageEndWaitForItAndComeInOrder) {
         if (!sent) {
             sent = true;
             click(window.Pgame(), {2 * 33 + 10, 9 * 33 + 10});  // a cell not counted yet
+            // A click still waiting in the event queue when the stage has ended: it too was aimed at the
+            // board being counted away.
+            const QPointF at(5 * 33 + 10, 9 * 33 + 10);
+            QCoreApplication::postEvent(
+                window.Pgame(), new QMouseEvent(QEvent::MouseButtonPress, at, window.Pgame()->mapToGlobal(at),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
             window.close();
         }
         held = held && platform.asked.empty();
     };
     std::int32_t scoreWhenAsked = 0;
-    platform.onAsk = [&] { scoreWhenAsked = game.state().score; };
+    platform.onBox = [&] { scoreWhenAsked = game.state().score; };
 
     click(window.Pgame(), {10, 9 * 33 + 10});  // the pair of 1s: the stage is won with three cells left
+    QCoreApplication::processEvents();
 
     EXPECT_TRUE(held) << "nothing was asked while a handler ran";
     EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
-    EXPECT_GE(scoreWhenAsked, 1840 + 50000) << "the held click cleared the next stage's board first";
-    EXPECT_FALSE(window.Pgame()->isVisible()) << "then the close took the game back to the menu";
+    EXPECT_EQ(scoreWhenAsked, 20 + 1820) << "no click reached the next stage's board";
+    EXPECT_EQ(game.state().score, 20 + 1820);
+    EXPECT_EQ(game.state().stage, 2);
+    EXPECT_FALSE(window.Pgame()->isVisible()) << "the close took the game back to the menu";
+}
+
+TEST_F(UiTest, AMessageBoxOpensOverTheLastStepOfTheAnimation) {
+    click(window.btNewGame());
+    PaintCounter counter;
+    bool drawnVisible = false;
+    counter.onPaint = [&] { drawnVisible = game.board()[0].visible; };
+    window.Pgame()->installEventFilter(&counter);
+    bool drawnWhenBoxOpened = false;
+    platform.onBox = [&] { drawnWhenBoxOpened = drawnVisible; };
+    const PlayerText text{{"UiTest", "?"}};
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"question", [&] { platform.askOkCancel(text, "ZipGlow"); }},
+        {"notice", [&] { platform.tellOk(text, "ZipGlow"); }},
+    };
+    for (const auto& [name, open] : boxes) {
+        SCOPED_TRACE(name);
+        game.board()[0].visible = false;
+        platform.repaintNow();
+        game.board()[0].visible = true;
+        platform.repaintNow();
+        ASSERT_FALSE(drawnVisible) << "the last step falls in the first step's display frame";
+        open();
+        EXPECT_TRUE(drawnWhenBoxOpened);
+    }
 }
 
 TEST_F(UiTest, ClickingAPairClearsIt) {
@@ -235,7 +281,11 @@ TEST_F(UiTest, ClickingAPairClearsIt) {
 
 TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUsed) {
     const QPoint leftOfContinue{61, 260};  // in the margin around the plate
-    EXPECT_EQ(windowPixel(leftOfContinue), QColor(Qt::black)) << "no mark before a key";
+    const QPoint leftOfNewGame{61, 196};
+    EXPECT_EQ(windowPixel(leftOfNewGame), QColor(Qt::black)) << "no mark before a key";
+    key(Qt::Key_Down);
+    EXPECT_EQ(windowPixel(leftOfNewGame), QColor(Qt::white)) << "the first key only shows the mark";
+    EXPECT_EQ(window.focusWidget(), window.btNewGame());
     key(Qt::Key_Down);
     EXPECT_EQ(windowPixel(leftOfContinue), QColor(Qt::white));
     EXPECT_EQ(window.focusWidget(), window.btResume());
@@ -265,6 +315,43 @@ TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUs
     EXPECT_EQ(platform.asked, std::vector<std::string>{"返回菜单？游戏将被保存"});
     EXPECT_TRUE(window.btResume()->isVisible());
     EXPECT_EQ(window.focusWidget(), window.btResume()) << "back on the button that led into the game";
+}
+
+// The window's edges and the score panel, which overlaps the board's top row of pixels, must not cut the
+// mark.
+TEST_F(UiTest, TheFocusMarkIsWholeOnCellsAtTheBoardsEdges) {
+    click(window.btNewGame());
+    constexpr int kBoardTop = 120;
+    struct Case {
+        Qt::Key key;
+        int cell;
+        std::vector<QPoint> white, dark;  // in the window: the mark's two light lines, the dark line inside
+    };
+    const int middle0 = kBoardTop + 16;
+    const int middle9 = kBoardTop + 9 * 33 + 16;
+    const Case cases[] = {
+        {Qt::Key_Home, 90, {{0, middle9}, {1, middle9}, {16, 448}, {16, 449}}, {{2, middle9}, {16, 447}}},
+        {Qt::Key_PageUp, 0, {{0, middle0}, {1, middle0}, {16, 121}, {16, 122}}, {{2, middle0}, {16, 123}}},
+        {Qt::Key_End,
+         9,
+         {{328, middle0}, {329, middle0}, {313, 121}, {313, 122}},
+         {{327, middle0}, {313, 123}}},
+        {Qt::Key_PageDown,
+         99,
+         {{328, middle9}, {329, middle9}, {313, 448}, {313, 449}},
+         {{327, middle9}, {313, 447}}},
+    };
+    for (const Case& c : cases) {
+        key(c.key);
+        ASSERT_EQ(window.keyboardFocus().cell(), c.cell);
+        const QImage shown = window.grab().toImage();
+        for (QPoint at : c.white) {
+            EXPECT_EQ(shown.pixelColor(at), QColor(Qt::white)) << c.cell << ": " << at.x() << "," << at.y();
+        }
+        for (QPoint at : c.dark) {
+            EXPECT_EQ(shown.pixelColor(at), QColor(Qt::black)) << c.cell << ": " << at.x() << "," << at.y();
+        }
+    }
 }
 
 TEST_F(UiTest, AssistiveTechnologySeesNamedButtonsItCanPressABoardAndAScorePanel) {
@@ -301,8 +388,15 @@ TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
     auto* text = credits->findChild<QPlainTextEdit*>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->document()->blockCount(), 6);
-    EXPECT_FALSE(text->isReadOnly());
     EXPECT_TRUE(window.btNewGame()->isVisible()) << "the main window stays usable";
+    const QString shownText = text->toPlainText();
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    EXPECT_EQ(text->toPlainText(), shownText) << "read, never typed into";
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(credits->isVisible()) << "Escape closes it";
+    EXPECT_FALSE(game.screen().FHelp);
+    click(window.btList());
+    ASSERT_TRUE(credits->isVisible());
 
     platform.answers = {false};
     EXPECT_FALSE(window.close());

@@ -12,6 +12,10 @@
         <translation>Really quit?</translation>
     </message>
     <message>
+        <source>开始新游戏？当前游戏将会丢失</source>
+        <translation>Start a new game? Your current game will be lost.</translation>
+    </message>
+    <message>
         <source>感谢使用！by Mossfen</source>
         <translation>Thanks for playing! — Mossfen</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "board/board.h"
 #include "focus_ring.h"
@@ -21,10 +22,32 @@ QRectF cellRect(const Cell& cell) {
 // The mark covers the one-pixel gap around the cell and the cell's outermost two pixels, where the cell
 // picture shows only its colour: the colour and the star inside stay in sight.
 constexpr qreal kMarkWidth = 2;
-constexpr qreal kMarkRadius = 3;
+constexpr int kMarkRadius = 3;
 
-QRectF markRect(int index) {
-    return QRectF(homeLeft(index), homeTop(index), kCellSize, kCellSize).adjusted(-1, -1, 1, 1);
+/// The mark's box around the board position `index`, each side moved in (by a pixel or two at most) until its
+/// outermost line, its rounded ends aside, lies wholly in `inSight`: a cell at the edge of what is seen of
+/// the board gets the whole mark too.
+QRect markBox(int index, const QRegion& inSight) {
+    QRect box = QRect(homeLeft(index), homeTop(index), kCellSize, kCellSize).adjusted(-1, -1, 1, 1);
+    const auto hidden = [&inSight](const QRect& line) { return !(QRegion(line) - inSight).isEmpty(); };
+    constexpr int kEnd = kMarkRadius;
+    for (int step = 0; step < 2; ++step) {
+        const int across = box.width() - 2 * kEnd;
+        const int down = box.height() - 2 * kEnd;
+        if (hidden(QRect(box.left(), box.top() + kEnd, 1, down))) {
+            box.setLeft(box.left() + 1);
+        }
+        if (hidden(QRect(box.right(), box.top() + kEnd, 1, down))) {
+            box.setRight(box.right() - 1);
+        }
+        if (hidden(QRect(box.left() + kEnd, box.top(), across, 1))) {
+            box.setTop(box.top() + 1);
+        }
+        if (hidden(QRect(box.left() + kEnd, box.bottom(), across, 1))) {
+            box.setBottom(box.bottom() - 1);
+        }
+    }
+    return box;
 }
 
 }  // namespace
@@ -58,7 +81,9 @@ void BoardView::paintEvent(QPaintEvent*) {
         painter.drawPixmap(box.topLeft(), picture);
     }
     if (markedCell_ >= 0) {
-        drawFocusMark(painter, markRect(markedCell_), kMarkWidth, kMarkRadius);
+        // Out of sight are the window's edges and the score panel, which overlaps the board's top row of
+        // pixels.
+        drawFocusMark(painter, QRectF(markBox(markedCell_, visibleRegion())), kMarkWidth, kMarkRadius);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -31,8 +32,10 @@ CreditsWindow::CreditsWindow(std::function<void()> onClosed) : onClosed_(std::mo
     fillBlack(*this);
     resize(312, 206);
 
-    // The box keeps its size when the window is resized, and takes the focus when the window opens.
+    // The box keeps its size when the window is resized, and takes the focus when the window opens. It can be
+    // read and copied from, not typed into: nothing typed there would ever be read.
     auto* text = new QPlainTextEdit(tr(kCredits), this);
+    text->setReadOnly(true);
     text->setGeometry(8, 8, 297, 185);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,6 +54,14 @@ void CreditsWindow::open() {
     raise();
     activateWindow();
     setFocus();
+}
+
+void CreditsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CreditsWindow::closeEvent(QCloseEvent* event) {

@@ -10,7 +10,7 @@
 
 namespace zipglow {
 
-/// The credits window: six lines of credits in an editable box that nobody reads back.
+/// The credits window: six lines of credits in a box that can be read and copied from; Escape closes it.
 class CreditsWindow : public QWidget {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ class CreditsWindow : public QWidget {
     void open();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

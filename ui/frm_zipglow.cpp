@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -61,8 +62,7 @@ QIcon titleBarIcon() {
     return icon;
 }
 
-/// The game's key for a key press, if it is one the game answers. Held Enter, Space and Escape count once:
-/// a held key must not clear group after group, nor ask again and again to leave.
+/// The game's key for a key press, if it is one the game answers.
 std::optional<Key> gameKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return std::nullopt;
@@ -91,9 +91,9 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            return event.isAutoRepeat() ? std::nullopt : std::optional(Key::Press);
+            return Key::Press;
         case Qt::Key_Escape:
-            return event.isAutoRepeat() ? std::nullopt : std::optional(Key::Escape);
+            return Key::Escape;
         default:
             return std::nullopt;
     }
@@ -101,7 +101,13 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
 
 }  // namespace
 
-FrmZipGlow::FrmZipGlow(Game& game) : game_(game), focus_(game) {
+FrmZipGlow::FrmZipGlow(Game& game)
+    : game_(game),
+      focus_(game),
+      input_(
+          game, [this] { showHandled(); },
+          // Clicks and keys sent while a stage ended may still wait in the window system's queue.
+          [] { QCoreApplication::processEvents(); }) {
     setWindowTitle(tr("ZipGlow(PC版 by Mossfen）"));
     setWindowIcon(titleBarIcon());
     // A fixed frame with the close button only: no minimise, no maximise, no resizing.
@@ -112,6 +118,15 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game), focus_(game) {
     fillBlack(*this);
 
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
+    buildMenu();
+    Pgame_ = new BoardView(game_.board(), this);
+    Pgame_->move(0, 120);
+    nameControls();
+    connectInput();
+    syncFromModel();
+}
+
+void FrmZipGlow::buildMenu() {
     imgMenu_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
     imgMenu_->setGeometry(0, 0, 330, 387);
     menuRing_ = new FocusRing(this);  // over the menu picture, under the buttons
@@ -121,6 +136,7 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game), focus_(game) {
     btResume_->setGeometry(64, 232, 193, 57);
     btList_ = new PictureButton(QStringLiteral(":/pictures/credits.jpg"), this);
     btList_->setGeometry(64, 296, 193, 57);
+    menuButtons_ = {btNewGame_, btResume_, btList_};
     // The pictures are decoded on a thread of their own while the rest of the window is built and the first
     // board dealt, so that the first frame does not wait for them.
     pictures_ = std::make_unique<PictureDecoder>();
@@ -128,30 +144,19 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game), focus_(game) {
         picture->decodeAhead(*pictures_);
     }
     pictures_->start();
-    Pgame_ = new BoardView(game_.board(), this);
-    Pgame_->move(0, 120);
-    nameControls();
+}
 
-    connect(btNewGame_, &PictureButton::clicked, this, [this] {
-        handle([this] {
-            focus_.follow(MenuButton::btNewGame);
-            game_.clickNewGame();
+void FrmZipGlow::connectInput() {
+    for (MenuButton button : kMenuButtons) {
+        connect(menuButton(button), &PictureButton::clicked, this, [this, button] {
+            handle(InputKind::Player, [this, button] {
+                focus_.follow(button);
+                game_.clickMenuButton(button);
+            });
         });
-    });
-    connect(btResume_, &PictureButton::clicked, this, [this] {
-        handle([this] {
-            focus_.follow(MenuButton::btResume);
-            game_.clickResume();
-        });
-    });
-    connect(btList_, &PictureButton::clicked, this, [this] {
-        handle([this] {
-            focus_.follow(MenuButton::btList);
-            game_.clickCredits();
-        });
-    });
+    }
     connect(Pgame_, &BoardView::cellPressed, this, [this](int index) {
-        handle([this, index] {
+        handle(InputKind::Player, [this, index] {
             focus_.follow(index);
             game_.clickCell(index);
         });
@@ -163,7 +168,6 @@ FrmZipGlow::FrmZipGlow(Game& game) : game_(game), focus_(game) {
           static_cast<QWidget*>(btResume_), static_cast<QWidget*>(btList_), static_cast<QWidget*>(Pgame_)}) {
         control->installEventFilter(this);
     }
-    syncFromModel();
 }
 
 void FrmZipGlow::nameControls() {
@@ -184,30 +188,18 @@ void FrmZipGlow::nameControls() {
 
 FrmZipGlow::~FrmZipGlow() = default;
 
-void FrmZipGlow::handle(const std::function<void()>& handler) {
-    if (busy_) {
-        held_.push_back([this, handler] { handle(handler); });
-        return;
-    }
-    busy_ = true;
-    handler();
+void FrmZipGlow::handle(InputKind kind, std::function<void()> handler) {
+    input_.run(kind, std::move(handler));
+}
+
+void FrmZipGlow::showHandled() {
     focus_.settle();
     syncFromModel();
     followFocus();
-    busy_ = false;
-    deliverHeld();
 }
 
 PictureButton* FrmZipGlow::menuButton(MenuButton button) const {
-    switch (button) {
-        case MenuButton::btNewGame:
-            return btNewGame_;
-        case MenuButton::btResume:
-            return btResume_;
-        case MenuButton::btList:
-            return btList_;
-    }
-    return btNewGame_;
+    return menuButtons_[static_cast<std::size_t>(button)];
 }
 
 void FrmZipGlow::followFocus() {
@@ -232,6 +224,16 @@ void FrmZipGlow::onBoardActivity(std::function<void()> onActivity) {
 
 bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Close && watched == windowHandle()) {
+        // A close request from the window system while a handler runs, perhaps the question of an earlier
+        // one: Qt would take it as granted without asking, since the window is already closing.
+        if (input_.busy()) {
+            input_.hold(InputKind::Close, [this] { close(); });
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     if (boardShown_ && onBoardActivity_ &&
         (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
         onBoardActivity_();
@@ -239,9 +241,13 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress && focus_.marked()) {
         focus_.hideMark();
         syncFromModel();
+    } else if (type == QEvent::KeyRelease) {
+        keyRepeat_.released(*static_cast<QKeyEvent*>(event));
     } else if (type == QEvent::KeyPress) {
-        if (const std::optional<Key> key = gameKey(*static_cast<QKeyEvent*>(event))) {
-            handle([this, key] { focus_.press(*key); });
+        const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        if (const std::optional<Key> key = gameKey(keyEvent)) {
+            const bool autoRepeated = keyRepeat_.repeats(keyEvent);
+            handle(InputKind::Player, [this, key, autoRepeated] { focus_.press(*key, autoRepeated); });
             return true;
         }
     }
@@ -250,23 +256,13 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmZipGlow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !watchingCloseRequests_) {
+        window->installEventFilter(this);
+        watchingCloseRequests_ = true;
+    }
     focus_.settle();
     syncFromModel();
     followFocus();
-}
-
-void FrmZipGlow::deliverHeld() {
-    // Only the outermost delivery loops, so that a long line of held events does not nest.
-    if (delivering_) {
-        return;
-    }
-    delivering_ = true;
-    while (!held_.empty()) {
-        const std::function<void()> next = std::move(held_.front());
-        held_.pop_front();
-        next();
-    }
-    delivering_ = false;
 }
 
 void FrmZipGlow::syncFromModel() {
@@ -337,13 +333,13 @@ void FrmZipGlow::bringToFront() {
 
 void FrmZipGlow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (busy_) {
-        // Asked again once the running handler has returned, in its place among the held events.
-        held_.push_back([this] { close(); });
+    if (input_.busy()) {
+        // Asked again once the running handler has returned, in its place among the held input.
+        input_.hold(InputKind::Close, [this] { close(); });
         return;
     }
     bool quit = false;
-    handle([this, &quit] { quit = game_.requestClose(); });
+    handle(InputKind::Close, [this, &quit] { quit = game_.requestClose(); });
     event->setAccepted(quit);
 }
 

@@ -6,11 +6,13 @@
 
 #include <QWidget>
 
-#include <deque>
+#include <array>
 #include <functional>
 #include <memory>
 
+#include "flow/input_queue.h"
 #include "flow/keyboard_focus.h"
+#include "key_repeat.h"
 
 namespace zipglow {
 
@@ -25,6 +27,7 @@ class ScorePanelView;
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
 /// Each click and key goes to the game, and the window shows the result once the handler has returned; one
 /// handler runs at a time.
+/// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class FrmZipGlow : public QWidget {
     Q_OBJECT
 
@@ -53,16 +56,19 @@ class FrmZipGlow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    /// Keys anywhere in the window, mouse presses that hide the focus mark, and the player's activity at
-    /// the board.
+    /// Keys anywhere in the window, mouse presses that hide the focus mark, the player's activity at the
+    /// board, and close requests that arrive while a handler runs.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    /// Runs one handler of the game, then shows what it left behind. The window keeps answering the window
-    /// system while a handler runs, so an event may arrive in the middle of one: its handler is held and
-    /// runs, in order, once the running one has returned.
-    void handle(const std::function<void()>& handler);
-    void deliverHeld();
+    /// Runs one handler of the game through the input queue, then shows what it left behind.
+    void handle(InputKind kind, std::function<void()> handler);
+    /// Shows what a handler left behind: the focus settled, the controls, Qt's keyboard focus.
+    void showHandled();
+    /// The menu picture, the focus ring and the three buttons, with their pictures decoded ahead.
+    void buildMenu();
+    /// Connects the clicks on the buttons and the board, and watches the controls for keys and presses.
+    void connectInput();
     /// Gives Qt's keyboard focus to the control that has the game's, so that assistive technology
     /// follows it, and tells it about the focused cell.
     void followFocus();
@@ -83,15 +89,17 @@ class FrmZipGlow : public QWidget {
     PictureButton* btNewGame_ = nullptr;
     PictureButton* btResume_ = nullptr;
     PictureButton* btList_ = nullptr;
+    /// The three buttons in the order of MenuButton.
+    std::array<PictureButton*, 3> menuButtons_{};
     BoardView* Pgame_ = nullptr;
     ScorePanelView* pGame2_ = nullptr;
     // A window of its own, so no parent widget deletes it.
     std::unique_ptr<CreditsWindow> FHelp_;
     std::function<void()> onBoardActivity_;
     bool boardShown_ = false;
-    bool busy_ = false;
-    bool delivering_ = false;
-    std::deque<std::function<void()>> held_;
+    bool watchingCloseRequests_ = false;
+    KeyRepeat keyRepeat_;
+    InputQueue input_;
 };
 
 }  // namespace zipglow

@@ -7,8 +7,8 @@
 # The real program under Xvfb and openbox, ended the ways a session ends it: SIGTERM, SIGKILL once the board
 # has settled, its X server killed, and a second start while it runs. Each time the next start must show,
 # behind Continue, the board the player saw last. Also a stage end with 98 cells left while openbox pings
-# the window: it must never be marked as not responding, and the click and the close request made during
-# the count must be handled after it, in order.
+# the window: it must never be marked as not responding; the click made during the count must be dropped
+# (the board it was aimed at is gone) and the close request made then handled after it.
 # Usage: session_end.sh ZIPGLOW POP_WAV CHECK_SAVE
 set -euo pipefail
 zipglow=$1 pop_wav=$2 check_save=$3
@@ -272,7 +272,7 @@ start_game "$folder"
 continue_game
 click_cell 8 9  # the pair: 20 points, then the 98 cells left are counted away, 200 ms each
 sleep 1
-click 160 196  # where New Game will be once the lost stage has returned to the menu
+click 160 196  # where New Game will be once the lost stage has returned to the menu: dropped, not pressed
 xdotool key --clearmodifiers alt+F4  # openbox sends the close request and pings the window
 hung=
 deadline=$((SECONDS + 60))
@@ -285,10 +285,10 @@ if [[ -n $hung ]]; then
 else
     ok "stage end: the window answered openbox's pings through the count"
 fi
-if [[ $(saved "$folder") == "20 0 1" ]] && (($(windows | wc -l) == 2)); then
-    ok "stage end: the click made during the count started a new game after it, then the close request asked"
+if [[ $(saved "$folder") == "20 20 1" ]] && (($(windows | wc -l) == 2)); then
+    ok "stage end: the click made during the count was dropped, the close request asked after it"
 else
-    fail "stage end: saved $(saved "$folder") with $(windows | wc -l) windows; wanted a new game (20 0 1) and a question"
+    fail "stage end: saved $(saved "$folder") with $(windows | wc -l) windows; wanted the lost game (20 20 1) and a question"
 fi
 kill "$game"
 await_end "$game" 5

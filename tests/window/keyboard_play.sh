@@ -7,7 +7,8 @@
 # The real program in an X server of its own (Xvfb), played twice from the same saved game: once from the
 # keyboard alone, its keys typed at once so that they arrive while a group is still clearing, and once
 # with the mouse clicks those keys stand for, one at a time. Both games go back to the menu and quit; the
-# two save files must be the same, and hold the four pairs cleared.
+# two save files must be the same, and hold the four pairs cleared. Then Enter is held down on a board of
+# pairs, repeated by the X server itself: it must clear one pair, not pair after pair.
 # Usage: keyboard_play.sh ZIPGLOW POP_WAV CLOSE_REQUEST CHECK_SAVE
 set -euo pipefail
 zipglow=$1 pop_wav=$2 close_request=$3 check_save=$4
@@ -24,12 +25,15 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 start_xvfb
 
-# Rows 7 to 9 of the board, the rest empty: pairs everywhere, and a lone 3 in the bottom right corner.
+# The bottom rows of the board, the rest empty: by default rows 7 to 9, pairs everywhere, and a lone 3 in
+# the bottom right corner.
 write_save() {
+    local rows=("$@")
+    ((${#rows[@]} > 0)) || rows=(1122334455 2233445511 3344551123)
     printf '0,0,1\r\n'
-    for ((cell = 0; cell < 70; cell++)); do printf '0\r\n'; done
+    for ((cell = 0; cell < 100 - 10 * ${#rows[@]}; cell++)); do printf '0\r\n'; done
     local row colour
-    for row in 1122334455 2233445511 3344551123; do
+    for row in "${rows[@]}"; do
         for colour in $(echo "$row" | grep -o .); do printf '%s\r\n' "$colour"; done
     done
 }
@@ -51,11 +55,13 @@ wait_windows() {
     done
 }
 
-# Starts the game in a fresh folder $1 with the saved game; its main window id lands in $main.
+# Starts the game in a fresh folder $1 with the saved game (its bottom rows $2..., or the default ones); its
+# main window id lands in $main.
 start_game() {
     folder=$work/$1
+    shift
     mkdir "$folder" && cp "$zipglow" "$pop_wav" "$folder/"
-    write_save >"$folder/save.dat"
+    write_save "$@" >"$folder/save.dat"
     (cd "$folder" && exec ./zipglow >"$folder/game.log" 2>&1 </dev/null) &
     game=$!
     wait_windows 1
@@ -92,13 +98,13 @@ quit_game() {
     fi
 }
 
-# --- The keyboard alone: Continue, then eleven keys on the board typed at once, so that all but the first
-# arrive while the first group is still clearing; then Escape back to the menu.
+# --- The keyboard alone: the first key shows the frame, the next two press Continue (Space, since a release
+# and a press of one key sent in the same millisecond are what the X server's own repeat looks like); then
+# eleven keys on the board typed at once, so that all but the first arrive while the first group is still
+# clearing; then Escape back to the menu, which the game reads only after every key before it.
 start_game keys
-xdotool key --delay 100 Down Return
-sleep 2
+xdotool key --delay 100 Down Down space
 xdotool key --delay 0 Return Right Right Return Up Return End Prior Return Down Return
-sleep 4  # every clear has run by now
 xdotool key Escape
 answer_box
 quit_game
@@ -129,3 +135,32 @@ if [[ $keys_saved != "80 80 1" ]]; then
     exit 1
 fi
 echo "keyboard play: the keys saved what the clicks saved: $keys_saved"
+
+# --- Enter held down on a board of pairs, after Continue: the X server repeats it (after 100 ms, 50 times a
+# second) until it is let go, well after the first pair has been cleared and saved. Escape, read after
+# every repeat, then goes back to the menu, which saves the game again.
+start_game held 1122334455 2233445511 3344551122 4455112233 5511223344
+xset r on
+xset r rate 100 50
+xdotool key --delay 100 Down Down space
+xdotool keydown Return
+deadline=$((SECONDS + 60))
+until [[ $("$check_save" "$folder/save.dat") != "0 0 1" ]]; do
+    if ((SECONDS >= deadline)); then
+        xdotool keyup Return
+        echo "FAILED: holding Enter never cleared a pair"
+        exit 1
+    fi
+    sleep 0.1
+done
+sleep 1  # held on: some fifty repeats
+xdotool keyup Return
+xdotool key Escape
+answer_box
+quit_game
+held_saved=$("$check_save" "$folder/save.dat")
+if [[ $held_saved != "20 20 1" ]]; then
+    echo "FAILED: Enter held down saved \"$held_saved\", not the one pair's \"20 20 1\""
+    exit 1
+fi
+echo "keyboard play: Enter held down cleared one pair: $held_saved"
