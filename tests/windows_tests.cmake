@@ -27,6 +27,7 @@ target_link_libraries(rules_tests PRIVATE zipglow_save zipglow_test_support GTes
 add_executable(flow_tests
     game_save_test.cpp
     game_test.cpp
+    input_queue_test.cpp
     keyboard_focus_test.cpp
 )
 target_link_libraries(flow_tests PRIVATE zipglow_flow zipglow_test_support GTest::gtest_main)
