@@ -4,6 +4,11 @@
 
 #pragma once
 
+// Windows has a class of its own with the same interface.
+#ifdef _WIN32
+#include "platform/session_end_windows.h"
+#else
+
 #include <QObject>
 
 #include <signal.h>
@@ -58,3 +63,5 @@ class SessionEnd : public QObject {
 };
 
 }  // namespace zipglow
+
+#endif  // _WIN32

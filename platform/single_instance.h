@@ -4,6 +4,11 @@
 
 #pragma once
 
+// Windows has a class of its own with the same interface.
+#ifdef _WIN32
+#include "platform/single_instance_windows.h"
+#else
+
 #include <QObject>
 
 #include <chrono>
@@ -74,3 +79,5 @@ class SingleInstance : public QObject {
 };
 
 }  // namespace zipglow
+
+#endif  // _WIN32

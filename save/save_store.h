@@ -85,7 +85,9 @@ class SaveStore : public SaveSlot {
     /// What now stands at the save's name, followed to the player's own file; (0, 0) for nothing.
     std::pair<dev_t, ino_t> saveNow() const;
 
+#ifndef _WIN32
     uid_t player_;
+#endif
     std::string userFolder_;
     std::string userSave_;
     std::string programSave_;

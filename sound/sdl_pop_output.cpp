@@ -5,7 +5,9 @@
 #include "sdl_pop_output.h"
 
 #include <SDL.h>
+#ifdef __linux__
 #include <alsa/asoundlib.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -36,9 +38,11 @@ void mixInto(void* mixer, Uint8* stream, int bytes) {
         {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
+#ifdef __linux__
 // Without a sound card ALSA explains at length on stderr why it found none; the one line the game prints
 // says it better.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 std::string sdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
@@ -115,7 +119,9 @@ std::string SdlPopOutput::open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ZipGlow");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "pops");
+#ifdef __linux__
         snd_lib_error_set_handler(quietAlsa);
+#endif
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return sdlError("no audio");
         }
@@ -148,7 +154,13 @@ void SdlPopOutput::close() {
 
 }  // namespace zipglow
 
-extern "C" __attribute__((visibility("default"))) zipglow::SoundOutput* zipglowCreateSoundOutput(
-    zipglow::PopMixer& mixer) {
+// The one name the module gives out: exported from the DLL on Windows, the one visible symbol elsewhere.
+#ifdef _WIN32
+#define ZIPGLOW_MODULE_ENTRY __declspec(dllexport)
+#else
+#define ZIPGLOW_MODULE_ENTRY __attribute__((visibility("default")))
+#endif
+
+extern "C" ZIPGLOW_MODULE_ENTRY zipglow::SoundOutput* zipglowCreateSoundOutput(zipglow::PopMixer& mixer) {
     return new zipglow::SdlPopOutput(mixer);
 }

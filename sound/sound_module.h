@@ -10,7 +10,11 @@ namespace zipglow {
 
 /// The file name of the sound module, suffix included: it is loaded by exactly this name, never by a
 /// stem the loader could expand into other files.
+#ifdef _WIN32
+inline constexpr const char* kSoundModuleName = "zipglow_sound.dll";
+#else
 inline constexpr const char* kSoundModuleName = "zipglow_sound.so";
+#endif
 
 /// The full path of the sound module to load: the one beside the program in `programFolder` (a build
 /// folder, an unpacked copy) when that folder and the file both belong to the player or root and no one

@@ -4,8 +4,6 @@
 
 #include "sound_player.h"
 
-#include <dlfcn.h>
-
 #include <QTimer>
 
 #include <cstdio>
@@ -14,12 +12,12 @@
 #include "files/program_folder.h"
 #include "sound_file.h"
 #include "sound_module.h"
+#include "sound_module_loader.h"
 #include "sound_output.h"
 
 namespace zipglow {
 namespace {
 
-using CreateOutput = SoundOutput* (*)(PopMixer&);
 using std::chrono::milliseconds;
 
 // While the device is open it is looked at this often to see whether it has been quiet long enough; the
@@ -96,14 +94,10 @@ class Worker : public QObject {
                        "no sound module that only the player or root can change, beside the program or in ") +
                    ZIPGLOW_SOUND_MODULE_DIR;
         }
-        // dlopen with a full path opens that one file and searches nowhere else. The module stays loaded for
-        // the life of the program; its SDL stays its own (RTLD_LOCAL).
-        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        const auto create =
-            module ? reinterpret_cast<CreateOutput>(::dlsym(module, "zipglowCreateSoundOutput")) : nullptr;
+        std::string error;
+        const CreateSoundOutput create = loadSoundModule(path, error);
         if (!create) {
-            const char* error = module ? nullptr : ::dlerror();
-            return error ? std::string(error) : path + ": not a sound module";
+            return error;
         }
         output_.reset(create(mixer_));
         return {};

@@ -117,8 +117,13 @@ TEST_F(SaveAndRestoreTest, ASaveThatCannotBeWrittenIsNeverLostInSilence) {
     const auto asked = platform.callsOf(Kind::AskOkCancel);
     ASSERT_EQ(asked.size(), 2u);
     ASSERT_EQ(asked[1].arguments.size(), 2u) << "where and why, for the placeholders of " << asked[1].text;
-    EXPECT_EQ(asked[1].arguments[0], folder / "blocked/zipglow/save.dat");
+    EXPECT_EQ(asked[1].arguments[0], joinProgramPath(folder / "blocked/zipglow", "save.dat"));
+#ifdef _WIN32
+    // Windows words its reasons differently from one version to the next.
+    EXPECT_FALSE(asked[1].arguments[1].empty());
+#else
     EXPECT_NE(asked[1].arguments[1].find("Not a directory"), std::string::npos) << asked[1].arguments[1];
+#endif
     EXPECT_EQ(platform.callsOf(Kind::TellOk).size(), 1u) << "the farewell comes first";
     EXPECT_TRUE(game.screen().imgMenu);
 

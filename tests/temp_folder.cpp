@@ -4,10 +4,12 @@
 
 #include "temp_folder.h"
 
+#ifdef __linux__
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -52,6 +54,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
+#ifdef __linux__
 std::string makeImmutable(const std::string& folder, bool immutable) {
     const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     int flags = 0;
@@ -69,5 +72,6 @@ std::string makeImmutable(const std::string& folder, bool immutable) {
     }
     return failure;
 }
+#endif
 
 }  // namespace zipglow
