@@ -20,6 +20,7 @@
 
 #include "files/program_folder.h"
 #include "player_language.h"
+#include "sound/module_output_source.h"
 
 namespace zipglow {
 namespace {
@@ -41,12 +42,14 @@ bool showMessage(QWidget* parent, const PlayerText& text, const std::string& tit
 QtPlatformServices::QtPlatformServices() : QtPlatformServices(steadyClock_) {}
 
 QtPlatformServices::QtPlatformServices(PacingClock& clock)
-    : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }) {
+    : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }),
+      sound_(std::make_unique<ModuleOutputSource>()) {
     reseedFromClock();
 }
 
 QtPlatformServices::~QtPlatformServices() {
     QObject::disconnect(idleFlush_);
+    QObject::disconnect(activation_);
 }
 
 void QtPlatformServices::setWindow(QWidget* window, std::function<void()> syncView) {
@@ -119,7 +122,28 @@ void QtPlatformServices::playPop(const std::string& path) {
 }
 
 void QtPlatformServices::keepSoundReady(const std::string& path) {
+    soundPath_ = path;
+    atBoard_ = true;
     sound_.keepReady(path);
+    // A player who leaves the window for another one is not at the board, whatever screen it shows.
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!activation_ && app) {
+        activation_ = QObject::connect(app, &QGuiApplication::applicationStateChanged,
+                                       [this](Qt::ApplicationState state) { followActivation(state); });
+    }
+}
+
+void QtPlatformServices::letSoundRest() {
+    atBoard_ = false;
+    sound_.letGo();
+}
+
+void QtPlatformServices::followActivation(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive && atBoard_) {
+        sound_.keepReady(soundPath_);
+    } else if (state != Qt::ApplicationActive) {
+        sound_.letGo();
+    }
 }
 
 void QtPlatformServices::pauseMs(int milliseconds) {
