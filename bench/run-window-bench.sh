@@ -63,7 +63,7 @@ cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END {
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$1"/status; }
 
 echo "starting Xvfb, weston and PulseAudio..." >&2
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 servers+=($!)
 wayland_socket="zipglow-bench-$$"
 weston --backend=headless-backend.so --socket="$wayland_socket" --idle-time=0 >"$work/weston.log" 2>&1 &

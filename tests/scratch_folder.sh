@@ -23,12 +23,18 @@ end_scratch() {
     rm -rf "$work"
 }
 
+# The options every test's X server runs with. -noreset: an X server resets whenever its last client leaves,
+# and drops a client that connects during the reset; a test's xdotool ending just as the game connects would
+# otherwise leave the game with no display to reach. -displayfd writes the display number once the server
+# accepts clients, so nothing needs to wait for its socket.
+xvfb_options=(-screen 0 1024x768x24 -nolisten tcp -noreset)
+
 # Starts an X server of the test's own on the first free display, sets $xvfb to its pid and exports DISPLAY;
 # ends the test when none comes up within 30 s.
 start_xvfb() {
     local try
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 "${xvfb_options[@]}" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for ((try = 0; try < 300; try++)); do
         [[ $(<"$work/display") == *[0-9] ]] && break

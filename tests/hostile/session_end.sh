@@ -13,6 +13,7 @@
 set -euo pipefail
 zipglow=$1 pop_wav=$2 check_save=$3
 zipglow_dir=$(dirname "$zipglow")
+. "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"  # for the X server's options alone
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-session.XXXXXX")
 servers=()
@@ -47,7 +48,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE SESSION_MANAGER
 start_x() {
     local file=$work/display.$1
     : >"$file"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" >"$work/xvfb.$1.log" 2>&1 &
+    Xvfb -displayfd 3 "${xvfb_options[@]}" 3>"$file" >"$work/xvfb.$1.log" 2>&1 &
     started_x=$!
     servers+=("$started_x")
     for ((try = 0; try < 300; try++)); do
