@@ -4,14 +4,11 @@
 
 #pragma once
 
-// Windows has a class of its own with the same interface.
-#ifdef _WIN32
-#include "platform/session_end_windows.h"
-#else
-
 #include <QObject>
 
+#ifndef _WIN32
 #include <signal.h>
+#endif
 
 #include <array>
 #include <cstdlib>
@@ -29,6 +26,11 @@ namespace zipglow {
 ///
 /// A signal merely writes a byte into a pipe that the event loop watches; all the work happens on the
 /// event thread, which the game serves even during its animations. One watcher at a time.
+///
+/// On Windows the same ends come as Qt's commit-data request and quit (WM_QUERYENDSESSION and
+/// WM_ENDSESSION) and as the console's Ctrl+C, Ctrl+Break and close events; the console handler runs on a
+/// thread of its own, hands the work to the event thread and waits there, since Windows ends the process
+/// once the handler returns.
 /// Carries out its part of the game's rules of time, stated once in docs/architecture.md.
 class SessionEnd : public QObject {
   public:
@@ -49,19 +51,23 @@ class SessionEnd : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+#ifdef _WIN32
+    static int __stdcall onConsoleEvent(unsigned long type);
+#else
     void signalled();
+#endif
     void commitData(QSessionManager& manager);
     static void atExit();
 
     std::function<void()> save_;
     std::function<void()> finish_;
     std::function<void(int)> end_;
+#ifndef _WIN32
     int pipe_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
     /// What SIGTERM, SIGHUP and SIGINT did before, given back when the watcher goes.
     std::array<struct sigaction, 3> previous_{};
+#endif
 };
 
 }  // namespace zipglow
-
-#endif  // _WIN32

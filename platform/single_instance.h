@@ -4,11 +4,6 @@
 
 #pragma once
 
-// Windows has a class of its own with the same interface.
-#ifdef _WIN32
-#include "platform/single_instance_windows.h"
-#else
-
 #include <QObject>
 
 #include <chrono>
@@ -16,6 +11,7 @@
 #include <string>
 
 class QSocketNotifier;
+class QWinEventNotifier;
 
 namespace zipglow {
 
@@ -27,6 +23,10 @@ namespace zipglow {
 ///
 /// The socket is a plain Unix one rather than Qt's: the network module and the libraries under it would
 /// make every start slower.
+///
+/// On Windows the first copy holds `save.dat.lock` open with no sharing at all, which Windows lets go of
+/// however the copy ends, and waits on a named event of its session that a later copy sets to ask it to
+/// come to the front; it answers through a second event.
 class SingleInstance : public QObject {
   public:
     /// Takes the lock for `savePath` and listens when it got it. The save's folder is created when missing.
@@ -41,7 +41,15 @@ class SingleInstance : public QObject {
     bool first() const { return first_; }
     /// True while this copy holds the lock; false for a later copy, and for a first one that could take
     /// no lock at all.
-    bool locked() const { return lock_ >= 0 || nameLock_ >= 0; }
+#ifdef _WIN32
+    bool locked() const {
+        return lock_ != nullptr;
+    }
+#else
+    bool locked() const {
+        return lock_ >= 0 || nameLock_ >= 0;
+    }
+#endif
 
     /// For a later copy: asks the first one to come to the front and waits at most `wait`, never blocking
     /// longer, for its answer. True once a copy run by the same user has answered.
@@ -53,31 +61,46 @@ class SingleInstance : public QObject {
 
     /// For the first copy: `show` runs, on the event thread, when later copies of the same user ask: once
     /// for all the requests taken at one wake-up, of which there are at most a few.
-    void onShowRequest(std::function<void()> show) { show_ = std::move(show); }
+    void onShowRequest(std::function<void()> show) {
+        show_ = std::move(show);
+    }
 
     /// Lets go of the lock and the socket at once, for an end that skips destructors.
     void release();
 
+#ifdef _WIN32
+    /// The name the events for `savePath` start with: in the session's own namespace, named after the
+    /// save's absolute path, letter case aside.
+    static std::wstring eventName(const std::string& savePath);
+#else
     /// The path of the socket the first copy listens on for `savePath`, named after the save's absolute
     /// path: in the user's runtime folder when that is theirs alone, otherwise in the save's folder when
     /// that is; empty when neither is (then no copy listens).
     static std::string socketPath(const std::string& savePath);
+#endif
 
   private:
-    bool takeLock(const std::string& folder);
     void listen();
     void answer();
 
     std::string savePath_;
+    bool first_ = true;
+    std::function<void()> show_;
+#ifdef _WIN32
+    std::wstring eventName_;
+    void* lock_ = nullptr;
+    void* request_ = nullptr;
+    void* answer_ = nullptr;
+    QWinEventNotifier* requests_ = nullptr;
+#else
+    bool takeLock(const std::string& folder);
+
     std::string socketPath_;
     int lock_ = -1;
     int nameLock_ = -1;
-    bool first_ = true;
     int listener_ = -1;
     QSocketNotifier* requests_ = nullptr;
-    std::function<void()> show_;
+#endif
 };
 
 }  // namespace zipglow
-
-#endif  // _WIN32
