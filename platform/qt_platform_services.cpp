@@ -23,6 +23,7 @@
 #include "files/program_folder.h"
 #include "files/write_access.h"
 #include "player_language.h"
+#include "sound/module_output_source.h"
 
 namespace zipglow {
 namespace {
@@ -49,12 +50,14 @@ QtPlatformServices::QtPlatformServices(PacingClock& clock)
 QtPlatformServices::QtPlatformServices(PacingClock& clock, ShowMessage showMessage, Hold hold)
     : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }),
       showMessage_(std::move(showMessage)),
-      hold_(std::move(hold)) {
+      hold_(std::move(hold)),
+      sound_(std::make_unique<ModuleOutputSource>()) {
     reseedFromClock();
 }
 
 QtPlatformServices::~QtPlatformServices() {
     QObject::disconnect(idleFlush_);
+    QObject::disconnect(activation_);
 }
 
 void QtPlatformServices::setWindow(QWidget* window, std::function<void()> syncView) {
@@ -127,7 +130,28 @@ void QtPlatformServices::playPop(const std::string& path) {
 }
 
 void QtPlatformServices::keepSoundReady(const std::string& path) {
+    soundPath_ = path;
+    atBoard_ = true;
     sound_.keepReady(path);
+    // A player who leaves the window for another one is not at the board, whatever screen it shows.
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!activation_ && app) {
+        activation_ = QObject::connect(app, &QGuiApplication::applicationStateChanged,
+                                       [this](Qt::ApplicationState state) { followActivation(state); });
+    }
+}
+
+void QtPlatformServices::letSoundRest() {
+    atBoard_ = false;
+    sound_.letGo();
+}
+
+void QtPlatformServices::followActivation(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive && atBoard_) {
+        sound_.keepReady(soundPath_);
+    } else if (state != Qt::ApplicationActive) {
+        sound_.letGo();
+    }
 }
 
 void QtPlatformServices::pauseMs(int milliseconds) {

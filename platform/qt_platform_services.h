@@ -58,9 +58,13 @@ class QtPlatformServices : public PlatformServices {
     /// Flushes the animation, then pauses, serving the window system meanwhile but handling no input.
     void pauseMs(int milliseconds) override;
     void playPop(const std::string& path) override;
-    /// A pop of `path` may come soon (the player is at the board): the sound is loaded and the audio device
-    /// opened in the background, unless they are already, and the device kept open for a while.
+    /// The player is at the board, so a pop of `path` may come at any moment: the sound is loaded and the
+    /// audio device opened in the background, unless they are already, and the device held open until
+    /// `letSoundRest`, or until the program's windows lose the focus (it is held again when they get it
+    /// back).
     void keepSoundReady(const std::string& path);
+    /// The player has left the board: the device closes after a quiet spell.
+    void letSoundRest();
     void beep() override;
     /// Both flush the animation before the box opens.
     bool askOkCancel(const PlayerText& text, const std::string& title) override;
@@ -77,6 +81,7 @@ class QtPlatformServices : public PlatformServices {
     void flushWhenIdle();
     bool windowOnScreen() const;
     FramePacer::Duration frameInterval() const;
+    void followActivation(Qt::ApplicationState state);
 
     SteadyPacingClock steadyClock_;
     FramePacer pacer_;
@@ -87,6 +92,9 @@ class QtPlatformServices : public PlatformServices {
     ShowMessage showMessage_;
     Hold hold_;
     SoundPlayer sound_;
+    std::string soundPath_;
+    bool atBoard_ = false;
+    QMetaObject::Connection activation_;
     std::mt19937_64 random_;
 };
 

@@ -6,8 +6,10 @@
 
 namespace zipglow {
 
-AudioDeviceUse::AudioDeviceUse(Clock::duration quietBeforeClose)
-    : quiet_(quietBeforeClose), lastActive_(Clock::time_point::min().time_since_epoch().count()) {}
+AudioDeviceUse::AudioDeviceUse(Clock::duration quietBeforeClose, Clock::duration stillWhileHeld)
+    : quiet_(quietBeforeClose),
+      still_(stillWhileHeld),
+      lastActive_(Clock::time_point::min().time_since_epoch().count()) {}
 
 // The two sides write one atomic and then read the other's, both sequentially consistent: a close that
 // misses the activity's time came before it, so the activity sees the device closed.
@@ -15,6 +17,21 @@ bool AudioDeviceUse::markActive(Clock::time_point now) noexcept {
     lastActive_.store(now.time_since_epoch().count());
     State closed = State::closed;
     return state_.compare_exchange_strong(closed, State::openAsked);
+}
+
+bool AudioDeviceUse::hold(Clock::time_point now) noexcept {
+    held_.store(true);
+    return markActive(now);
+}
+
+void AudioDeviceUse::letGo(Clock::time_point now) noexcept {
+    // The time first: a close that sees the device let go also sees the quiet start now.
+    lastActive_.store(now.time_since_epoch().count());
+    held_.store(false);
+}
+
+bool AudioDeviceUse::held() const noexcept {
+    return held_.load();
 }
 
 void AudioDeviceUse::opening() noexcept {
@@ -48,7 +65,7 @@ bool AudioDeviceUse::beginClose(Clock::time_point now) noexcept {
 
 bool AudioDeviceUse::quietSince(Clock::time_point now) const noexcept {
     const Clock::time_point last{Clock::duration(lastActive_.load())};
-    return last < now - quiet_;
+    return last < now - (held_.load() ? still_ : quiet_);
 }
 
 }  // namespace zipglow

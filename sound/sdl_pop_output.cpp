@@ -18,16 +18,23 @@
 namespace zipglow {
 namespace {
 
-// A pop waits at most one block to be mixed, and the sound server holds about one more: blocks of at most
-// 10 ms (5.8 ms at 44.1 kHz) bring it to the device within 20 ms of being asked for.
-constexpr int kBlockMs = 10;
+// The device's block, in milliseconds (1024 samples at 44.1 kHz): the mixer runs once a block, and a pop
+// waits at most one block to be mixed and about one more in the sound server, which SDL asks for a buffer
+// of one block. Blocks of 256 samples broke pops up whenever the machine was busy; 2048 made the first
+// sample come 60-70 ms after the click.
+constexpr int kBlockMs = 23;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint8 kChannels = 1;
+// Rates a sound card plays. A sound at another rate would need a device at a rate none has, whose blocks
+// could last seconds.
+constexpr int kLowestRate = 8000;
+constexpr int kHighestRate = 192000;
 
-/// The largest power of two that is no longer than `kBlockMs` at `sampleRate`, and at least 64 samples.
+/// The power of two nearest to `kBlockMs` at `sampleRate`.
 Uint16 blockSamples(int sampleRate) {
+    const int wanted = sampleRate * kBlockMs / 1000;
     Uint16 samples = 64;
-    while (samples * 2 <= sampleRate * kBlockMs / 1000 && samples < 8192) {
+    while (samples < 16384 && samples * 3 / 2 < wanted) {
         samples *= 2;
     }
     return samples;
@@ -58,12 +65,24 @@ SdlPopOutput::SdlPopOutput(PopMixer& mixer) : mixer_(mixer) {}
 
 SdlPopOutput::~SdlPopOutput() {
     close();
-    if (subsystemUp_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    stopSubsystem();
 }
 
 std::string SdlPopOutput::load(const std::vector<unsigned char>& wavBytes, const std::string& name) {
+    Samples samples;
+    if (std::string error = decode(wavBytes, name, samples); !error.empty()) {
+        return error;
+    }
+    // A device open at another rate would play the new sound at the wrong pitch.
+    if (samples.rate != sampleRate_) {
+        close();
+    }
+    giveToMixer(std::move(samples));
+    return {};
+}
+
+std::string SdlPopOutput::decode(const std::vector<unsigned char>& wavBytes, const std::string& name,
+                                 Samples& samples) {
     SDL_AudioSpec fileSpec{};
     Uint8* fileSamples = nullptr;
     Uint32 fileBytes = 0;
@@ -74,6 +93,10 @@ std::string SdlPopOutput::load(const std::vector<unsigned char>& wavBytes, const
     const std::unique_ptr<Uint8, WavFree> owned(fileSamples);
     if (fileBytes == 0) {
         return name + ": a WAV sound without samples";
+    }
+    if (fileSpec.freq < kLowestRate || fileSpec.freq > kHighestRate) {
+        return name + ": a WAV sound at " + std::to_string(fileSpec.freq) +
+               " samples a second, which no device plays";
     }
 
     // Mixed as the device is opened: the file's own rate, 16 bits, one channel. Where the device differs,
@@ -92,42 +115,61 @@ std::string SdlPopOutput::load(const std::vector<unsigned char>& wavBytes, const
         return sdlError(name + ": not a playable sound");
     }
     const std::size_t convertedBytes = convert.needed ? static_cast<std::size_t>(convert.len_cvt) : fileBytes;
-    std::vector<std::int16_t> sound(convertedBytes / sizeof(std::int16_t));
-    std::memcpy(sound.data(), converted.data(), sound.size() * sizeof(std::int16_t));
+    samples.sound.resize(convertedBytes / sizeof(std::int16_t));
+    std::memcpy(samples.sound.data(), converted.data(), samples.sound.size() * sizeof(std::int16_t));
+    samples.rate = fileSpec.freq;
+    return {};
+}
 
-    // A device open at another rate would play the new sound at the wrong pitch.
-    if (fileSpec.freq != sampleRate_) {
-        close();
-    }
+void SdlPopOutput::giveToMixer(Samples samples) {
     if (device_ != 0) {
         SDL_LockAudioDevice(device_);
     }
-    mixer_.load(std::move(sound), fileSpec.freq * kChannels);
-    sampleRate_ = fileSpec.freq;
+    mixer_.load(std::move(samples.sound), samples.rate * kChannels);
+    sampleRate_ = samples.rate;
     if (device_ != 0) {
         SDL_UnlockAudioDevice(device_);
     }
+}
+
+std::string SdlPopOutput::startSubsystem() {
+    if (subsystemUp_) {
+        return {};
+    }
+    // The game handles its own signals; SDL must take none of them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ZipGlow");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "pops");
+#ifdef __linux__
+    snd_lib_error_set_handler(quietAlsa);
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return sdlError("no audio");
+    }
+    subsystemUp_ = true;
     return {};
+}
+
+void SdlPopOutput::stopSubsystem() {
+    if (subsystemUp_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemUp_ = false;
+    }
 }
 
 std::string SdlPopOutput::open() {
     if (device_ != 0 || sampleRate_ == 0) {
         return {};
     }
-    if (!subsystemUp_) {
-        // The game handles its own signals; SDL must take none of them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ZipGlow");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "pops");
-#ifdef __linux__
-        snd_lib_error_set_handler(quietAlsa);
-#endif
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            return sdlError("no audio");
-        }
-        subsystemUp_ = true;
+    // A sound server that went away leaves SDL's connection to it dead; starting afresh finds the one that
+    // is there now, or another way out.
+    if (restartSubsystem_) {
+        stopSubsystem();
+        restartSubsystem_ = false;
     }
-
+    if (std::string error = startSubsystem(); !error.empty()) {
+        return error;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = sampleRate_;
     wanted.format = kFormat;
@@ -135,18 +177,25 @@ std::string SdlPopOutput::open() {
     wanted.samples = blockSamples(sampleRate_);
     wanted.callback = mixInto;
     wanted.userdata = &mixer_;
-    // Exactly this format (no changes allowed), which is the mixer's.
+    // Exactly this format (no changes allowed), which is the mixer's. SDL's device thread asks for a high
+    // priority itself, through rtkit where the system offers it, and plays on without one.
     SDL_AudioSpec obtained{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
+        restartSubsystem_ = true;
         return sdlError("no audio device");
     }
     SDL_PauseAudioDevice(device_, 0);
     return {};
 }
 
+bool SdlPopOutput::playing() const {
+    return device_ == 0 || SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+}
+
 void SdlPopOutput::close() {
     if (device_ != 0) {
+        restartSubsystem_ = restartSubsystem_ || !playing();
         SDL_CloseAudioDevice(device_);
         device_ = 0;
     }

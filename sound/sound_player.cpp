@@ -4,15 +4,16 @@
 
 #include "sound_player.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
-#include <memory>
 
-#include "files/program_folder.h"
+#include "audio_device_use.h"
+#include "pop_mixer.h"
 #include "sound_file.h"
-#include "sound_module.h"
-#include "sound_module_loader.h"
 #include "sound_output.h"
 
 namespace zipglow {
@@ -20,24 +21,23 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// While the device is open it is looked at this often to see whether it has been quiet long enough; the
-// timer runs only then, so a closed device costs no wake-ups at all.
-constexpr milliseconds kQuietCheck{500};
-// A device that would not open is tried again at the next activity after this long.
-constexpr milliseconds kRetryAfter{5000};
+// While the device is open it is looked at this often: whether it still plays, and whether it has been
+// quiet long enough to close. The timer runs only then, so a closed device costs no wake-ups at all.
+constexpr milliseconds kCheck{500};
 
-/// Lives on the sound thread: loads the sound module when first needed, owns the audio output, opens and
-/// closes the device, and says, once, why the game is silent.
+/// Lives on the sound thread: makes the output when first needed, opens and closes the device, tries a
+/// device that stopped or failed again while it is held, and says, once, why the game is silent.
 class Worker : public QObject {
   public:
-    Worker(PopMixer& mixer, AudioDeviceUse& use) : mixer_(mixer), use_(use) {
-        quietCheck_ = new QTimer(this);
-        quietCheck_->setInterval(kQuietCheck);
-        connect(quietCheck_, &QTimer::timeout, this, &Worker::closeWhenQuiet);
+    Worker(PopMixer& mixer, AudioDeviceUse& use, SoundOutputSource& source)
+        : mixer_(mixer), use_(use), source_(source) {
+        check_ = new QTimer(this);
+        check_->setInterval(kCheck);
+        connect(check_, &QTimer::timeout, this, &Worker::check);
         retry_ = new QTimer(this);
         retry_->setSingleShot(true);
-        retry_->setInterval(kRetryAfter);
-        connect(retry_, &QTimer::timeout, this, [this] { use_.allowRetry(); });
+        retry_->setInterval(SoundPlayer::kRetryAfter);
+        connect(retry_, &QTimer::timeout, this, &Worker::retry);
     }
 
     /// Loads the sound at `path` and opens the device. A sound that cannot be loaded leaves the game
@@ -46,8 +46,8 @@ class Worker : public QObject {
         use_.opening();
         SoundFileBytes file = readSoundFile(path);
         std::string error = file.error;
-        if (error.empty()) {
-            error = openOutput();
+        if (error.empty() && !output_) {
+            output_ = source_.make(mixer_, error);
         }
         if (error.empty()) {
             error = output_->load(file.bytes, path);
@@ -68,39 +68,37 @@ class Worker : public QObject {
         }
         use_.opening();
         if (std::string error = output_->open(); !error.empty()) {
-            tell(error);
-            use_.failed();
-            retry_->start();
+            fail(error);
             return;
         }
-        quietCheck_->start();
+        check_->start();
     }
 
   private:
-    void closeWhenQuiet() {
-        if (use_.beginClose(AudioDeviceUse::Clock::now())) {
-            quietCheck_->stop();
+    void check() {
+        if (!output_->playing()) {
+            fail("the audio device stopped");
+        } else if (use_.beginClose(AudioDeviceUse::Clock::now())) {
+            check_->stop();
             output_->close();
         }
     }
 
-    std::string openOutput() {
-        if (output_) {
-            return {};
+    /// Closes what is left of the device and tries it again later.
+    void fail(const std::string& error) {
+        tell(error);
+        check_->stop();
+        output_->close();
+        use_.failed();
+        retry_->start();
+    }
+
+    void retry() {
+        use_.allowRetry();
+        // Held, the device is wanted now: the player may be at the board without moving.
+        if (use_.held() && use_.markActive(AudioDeviceUse::Clock::now())) {
+            open();
         }
-        const std::string path = soundModuleToLoad(programFolderOf(), ZIPGLOW_SOUND_MODULE_DIR);
-        if (path.empty()) {
-            return std::string(
-                       "no sound module that only the player or root can change, beside the program or in ") +
-                   ZIPGLOW_SOUND_MODULE_DIR;
-        }
-        std::string error;
-        const CreateSoundOutput create = loadSoundModule(path, error);
-        if (!create) {
-            return error;
-        }
-        output_.reset(create(mixer_));
-        return {};
     }
 
     void tell(const std::string& error) {
@@ -112,8 +110,9 @@ class Worker : public QObject {
 
     PopMixer& mixer_;
     AudioDeviceUse& use_;
+    SoundOutputSource& source_;
     std::unique_ptr<SoundOutput> output_;
-    QTimer* quietCheck_ = nullptr;
+    QTimer* check_ = nullptr;
     QTimer* retry_ = nullptr;
     bool loaded_ = false;
     bool told_ = false;
@@ -121,40 +120,70 @@ class Worker : public QObject {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer() {
-    thread_.setObjectName(QStringLiteral("sound"));
+struct SoundPlayer::Shared {
+    explicit Shared(std::unique_ptr<SoundOutputSource> outputs) : source(std::move(outputs)) {}
+
+    std::unique_ptr<SoundOutputSource> source;
+    PopMixer mixer;
+    AudioDeviceUse use{kQuietBeforeClose, kStillAtBoard};
+    /// The plays asked for while a file loads, handed to the mixer once it is loaded; -1 when none loads.
+    /// The mixer itself drops plays asked for before its sound is in.
+    std::atomic<int> playsWhileLoading{-1};
+    QThread thread;
+    /// Lives on `thread` once started, and owns the audio output.
+    Worker* worker = nullptr;
+};
+
+namespace {
+
+// A sound thread that did not end in time is left here, with everything it uses, for the process to end
+// with: it still runs, so none of it may be destroyed, and it stays reachable, so it is no leak.
+std::atomic<void*> leftRunning{nullptr};
+
+}  // namespace
+
+SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutputSource> source)
+    : shared_(std::make_unique<Shared>(std::move(source))) {
+    shared_->thread.setObjectName(QStringLiteral("sound"));
 }
 
 SoundPlayer::~SoundPlayer() {
-    // The worker, and with it the device whose callback reads the mixer, goes before the mixer does.
-    thread_.quit();
-    thread_.wait();
+    // The worker, and with it the device whose callback reads the mixer, goes before the mixer does. A
+    // sound server that stopped answering can keep the device's close waiting for ever.
+    shared_->thread.quit();
+    if (!shared_->thread.wait(QDeadlineTimer(kLongestExitWait.count()))) {
+        leftRunning.store(shared_.release());
+    }
 }
 
 void SoundPlayer::keepReady(const std::string& path) {
     loadOnSoundThread(path);
-    markActive();
+    openWhen(shared_->use.hold(AudioDeviceUse::Clock::now()));
+}
+
+void SoundPlayer::letGo() {
+    shared_->use.letGo(AudioDeviceUse::Clock::now());
 }
 
 void SoundPlayer::play(const std::string& path) {
     loadOnSoundThread(path);
     // The pop first, so that a device opened for this activity finds it waiting.
     if (!holdPlayWhileLoading()) {
-        mixer_.requestPlay();
+        shared_->mixer.requestPlay();
     }
-    markActive();
+    openWhen(shared_->use.markActive(AudioDeviceUse::Clock::now()));
 }
 
 bool SoundPlayer::holdPlayWhileLoading() noexcept {
-    int held = playsWhileLoading_.load();
-    while (held >= 0 && !playsWhileLoading_.compare_exchange_weak(held, held + 1)) {
+    int held = shared_->playsWhileLoading.load();
+    while (held >= 0 && !shared_->playsWhileLoading.compare_exchange_weak(held, held + 1)) {
     }
     return held >= 0;
 }
 
-void SoundPlayer::markActive() {
-    if (deviceUse_.markActive(AudioDeviceUse::Clock::now())) {
-        auto* worker = static_cast<Worker*>(worker_);
+void SoundPlayer::openWhen(bool askedToOpen) {
+    if (askedToOpen) {
+        Worker* worker = shared_->worker;
         QMetaObject::invokeMethod(
             worker, [worker] { worker->open(); }, Qt::QueuedConnection);
     }
@@ -166,22 +195,23 @@ void SoundPlayer::loadOnSoundThread(const std::string& path) {
     }
     loadAsked_ = true;
     loadedPath_ = path;
+    Shared& shared = *shared_;
     int none = -1;
-    playsWhileLoading_.compare_exchange_strong(none, 0);
-    if (!worker_) {
-        worker_ = new Worker(mixer_, deviceUse_);
-        worker_->moveToThread(&thread_);
-        QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-        thread_.start();
+    shared.playsWhileLoading.compare_exchange_strong(none, 0);
+    if (!shared.worker) {
+        shared.worker = new Worker(shared.mixer, shared.use, *shared.source);
+        shared.worker->moveToThread(&shared.thread);
+        QObject::connect(&shared.thread, &QThread::finished, shared.worker, &QObject::deleteLater);
+        shared.thread.start();
     }
-    auto* worker = static_cast<Worker*>(worker_);
+    Worker* worker = shared.worker;
     QMetaObject::invokeMethod(
         worker,
-        [this, worker, path] {
+        [&shared, worker, path] {
             worker->load(path);
             // Whatever play comes from now on goes to the mixer itself.
-            for (int held = playsWhileLoading_.exchange(-1); held > 0; --held) {
-                mixer_.requestPlay();
+            for (int held = shared.playsWhileLoading.exchange(-1); held > 0; --held) {
+                shared.mixer.requestPlay();
             }
         },
         Qt::QueuedConnection);

@@ -4,63 +4,69 @@
 
 #pragma once
 
-#include <QThread>
-
-#include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
-
-#include "audio_device_use.h"
-#include "pop_mixer.h"
-
-class QObject;
 
 namespace zipglow {
 
+class SoundOutputSource;
+
 /// Plays one short sound file, as often as asked and overlapping itself, without ever making the caller
-/// wait. The file is read, the sound module loaded and the audio device opened on a thread of its own, when
-/// pops may first come; a play only hands the pop to the mixer, which the device's own thread drains. The
-/// device is open only while pops may come: it closes after a quiet spell, and opens again at the next sign
-/// of the player, in a few milliseconds, or at the next play, which then waits for it. A file that cannot
-/// be played, or no audio device, leaves the game silent and says why in one line on stderr, once.
+/// wait. The file is read, the output made and the audio device opened on a thread of its own, when pops
+/// may first come; a play only hands the pop to the mixer, which the device's own thread drains. The device
+/// is held open while the player is at the board (`keepReady` to `letGo`), so that every pop is on time,
+/// until the player has been still there for a long spell; otherwise it closes after a short quiet spell.
+/// The next sign of the player opens it again, and a play finding it closed opens it and waits for it. A
+/// device that stops (the sound server went away) or would not open is tried again every few seconds while
+/// held. A file that cannot be played, or no audio device, leaves the game silent and says why in one line on
+/// stderr, once. Destroying the player never waits long, whatever the sound server does.
 ///
 /// Used from one thread, the one that made it.
 class SoundPlayer {
   public:
-    /// How long it stays quiet, with no play and no sign of the player, before the device is closed.
+    /// How long it stays quiet after `letGo` or a play, unless held, before the device is closed.
     static constexpr std::chrono::milliseconds kQuietBeforeClose{2000};
+    /// How long the player may stay still at the board, with no pop, before the device is closed all the
+    /// same; the next sign of the player opens it again.
+    static constexpr std::chrono::milliseconds kStillAtBoard{10000};
+    /// How long a device that stopped or would not open rests before it is tried again.
+    static constexpr std::chrono::milliseconds kRetryAfter{2000};
+    /// The longest the destructor waits for the sound thread to close the device; a thread still busy
+    /// then is left to end with the process.
+    static constexpr std::chrono::milliseconds kLongestExitWait{500};
 
-    SoundPlayer();
+    /// Makes its output from `source` on the sound thread.
+    explicit SoundPlayer(std::unique_ptr<SoundOutputSource> source);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    /// A pop of `path` may come soon: loads it and opens the device in the background, unless done already,
-    /// and keeps the device open for a while. Returns at once.
+    /// The player is at the board and pops of `path` may come at any moment: loads it and opens the device
+    /// in the background, unless done already, and holds the device open until `letGo`, or until the player
+    /// has been still for `kStillAtBoard`. Call it again at every sign of the player. Returns at once.
     void keepReady(const std::string& path);
+    /// The player has left the board: the device closes once it has been quiet for `kQuietBeforeClose`.
+    void letGo();
     /// Plays `path` and returns at once. A file other than the last one asked for is loaded first, in the
     /// background; plays asked for while it loads start as soon as it is loaded.
     void play(const std::string& path);
 
   private:
+    struct Shared;
+
     /// Hands `path` to the sound thread to load, unless it is the file handed over last; starts the thread
     /// when needed.
     void loadOnSoundThread(const std::string& path);
-    /// Has the sound thread open the device when this activity finds it closed.
-    void markActive();
+    /// Has the sound thread open the device when `askedToOpen`.
+    void openWhen(bool askedToOpen);
     /// Counts one more play for the file being loaded; false when no file is loading.
     bool holdPlayWhileLoading() noexcept;
 
-    PopMixer mixer_;
-    AudioDeviceUse deviceUse_{kQuietBeforeClose};
-    /// The plays asked for while a file loads, handed to the mixer once it is loaded; -1 when none loads.
-    /// The mixer itself drops plays asked for before its sound is in.
-    std::atomic<int> playsWhileLoading_{-1};
+    /// On the heap, so that a sound thread stuck in the sound server at exit can be left with it.
+    std::unique_ptr<Shared> shared_;
     std::string loadedPath_;
     bool loadAsked_ = false;
-    QThread thread_;
-    /// Lives on `thread_` once started, and owns the audio device.
-    QObject* worker_ = nullptr;
 };
 
 }  // namespace zipglow

@@ -17,6 +17,7 @@ using Clock = AudioDeviceUse::Clock;
 using std::chrono::milliseconds;
 
 constexpr milliseconds kQuiet{2000};
+constexpr milliseconds kStill{10000};
 const Clock::time_point t0 = Clock::now();
 
 Clock::time_point at(int ms) {
@@ -24,7 +25,7 @@ Clock::time_point at(int ms) {
 }
 
 TEST(AudioDeviceUseTest, OpensOnActivityAndClosesOnlyAfterQuiet) {
-    AudioDeviceUse use(kQuiet);
+    AudioDeviceUse use(kQuiet, kStill);
     EXPECT_FALSE(use.beginClose(at(0))) << "nothing to close before the first open";
     EXPECT_TRUE(use.markActive(at(0)));
     EXPECT_FALSE(use.markActive(at(10))) << "asked once until it opens";
@@ -42,8 +43,24 @@ TEST(AudioDeviceUseTest, OpensOnActivityAndClosesOnlyAfterQuiet) {
     EXPECT_TRUE(use.beginClose(at(11600)));
 }
 
+TEST(AudioDeviceUseTest, AHeldDeviceWaitsLongerForTheQuietAndLettingGoStartsTheShortOne) {
+    AudioDeviceUse use(kQuiet, kStill);
+    EXPECT_TRUE(use.hold(at(0))) << "holding a closed device opens it";
+    use.opening();
+    EXPECT_FALSE(use.beginClose(at(9900))) << "held, it waits for the player to be still for longer";
+    EXPECT_TRUE(use.beginClose(at(10100)));
+    EXPECT_TRUE(use.hold(at(20000)));
+    use.opening();
+    use.letGo(at(25000));
+    EXPECT_FALSE(use.held());
+    EXPECT_FALSE(use.beginClose(at(26900))) << "the quiet counts from letting go";
+    EXPECT_TRUE(use.beginClose(at(27100)));
+    use.letGo(at(28000));
+    EXPECT_TRUE(use.hold(at(29000))) << "letting go opens nothing; holding again does";
+}
+
 TEST(AudioDeviceUseTest, AFailedOpenIsRetriedOnlyWhenAllowed) {
-    AudioDeviceUse use(kQuiet);
+    AudioDeviceUse use(kQuiet, kStill);
     ASSERT_TRUE(use.markActive(at(0)));
     use.opening();
     use.failed();
@@ -60,7 +77,7 @@ TEST(AudioDeviceUseTest, AFailedOpenIsRetriedOnlyWhenAllowed) {
 // closed with a pop waiting.
 TEST(AudioDeviceUseTest, ActivityRacingACloseIsNeverLost) {
     for (int round = 0; round < 2000; ++round) {
-        AudioDeviceUse use(kQuiet);
+        AudioDeviceUse use(kQuiet, kStill);
         ASSERT_TRUE(use.markActive(at(0)));
         use.opening();
         std::atomic<bool> go{false};

@@ -407,10 +407,13 @@ TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
     EXPECT_EQ(platform.told, std::vector<std::string>{"感谢使用！by Mossfen"});
 }
 
-// The audio device is opened on these signs, so the menu must give none.
+// The audio device is opened on these signs, so the menu must give none, and held open until the board
+// says it has gone.
 TEST_F(UiTest, TheBoardSignalsThatPopsMayComeOnlyWhileTheGameScreenIsUp) {
     int signs = 0;
+    int left = 0;
     window.onBoardActivity([&signs] { ++signs; });
+    window.onBoardLeft([&left] { ++left; });
     const auto atTheMenu = [&] {
         QTest::mouseMove(window.btResume());
         QTest::mouseMove(&window, {5, 5});
@@ -419,6 +422,7 @@ TEST_F(UiTest, TheBoardSignalsThatPopsMayComeOnlyWhileTheGameScreenIsUp) {
     atTheMenu();
     EXPECT_EQ(signs, 0);
 
+    EXPECT_EQ(left, 0);
     click(window.btNewGame());
     EXPECT_EQ(signs, 1) << "the game screen came up";
     for (const auto& [what, act] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
@@ -440,9 +444,11 @@ TEST_F(UiTest, TheBoardSignalsThatPopsMayComeOnlyWhileTheGameScreenIsUp) {
     platform.answers = {true};
     EXPECT_FALSE(window.close());
     ASSERT_TRUE(window.btResume()->isVisible());
+    EXPECT_EQ(left, 1) << "the game screen went away";
     signs = 0;
     atTheMenu();
     EXPECT_EQ(signs, 0) << "back at the menu";
+    EXPECT_EQ(left, 1);
 }
 
 TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {

@@ -222,6 +222,10 @@ void FrmZipGlow::onBoardActivity(std::function<void()> onActivity) {
     Pgame_->setMouseTracking(static_cast<bool>(onBoardActivity_));
 }
 
+void FrmZipGlow::onBoardLeft(std::function<void()> onLeft) {
+    onBoardLeft_ = std::move(onLeft);
+}
+
 bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Close && watched == windowHandle()) {
@@ -284,6 +288,8 @@ void FrmZipGlow::syncFromModel() {
     showCredits(screen.FHelp);
     if (screen.Pgame && !boardShown_ && onBoardActivity_) {
         onBoardActivity_();
+    } else if (!screen.Pgame && boardShown_ && onBoardLeft_) {
+        onBoardLeft_();
     }
     boardShown_ = screen.Pgame;
 }

@@ -49,6 +49,8 @@ class FrmZipGlow : public QWidget {
     /// `onActivity` runs whenever pops may soon follow: the game screen comes up, or the player moves the
     /// mouse over the board, clicks or presses a key while it is up.
     void onBoardActivity(std::function<void()> onActivity);
+    /// `onLeft` runs when the game screen goes away.
+    void onBoardLeft(std::function<void()> onLeft);
 
     BoardView* Pgame() const { return Pgame_; }
     CreditsWindow* FHelp() const { return FHelp_.get(); }
@@ -100,6 +102,7 @@ class FrmZipGlow : public QWidget {
     // A window of its own, so no parent widget deletes it.
     std::unique_ptr<CreditsWindow> FHelp_;
     std::function<void()> onBoardActivity_;
+    std::function<void()> onBoardLeft_;
     bool boardShown_ = false;
     bool watchingCloseRequests_ = false;
     KeyRepeat keyRepeat_;

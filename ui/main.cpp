@@ -33,8 +33,10 @@ int main(int argc, char* argv[]) {
     zipglow::FrmZipGlow window(game);
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
     instance.onShowRequest([&window] { window.bringToFront(); });
-    // The sound machinery is loaded, and the audio device opened, only once the player is at the board.
+    // The sound machinery is loaded, and the audio device opened, only once the player is at the board; the
+    // device is held open while the player stays there.
     window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
+    window.onBoardLeft([&platform] { platform.letSoundRest(); });
     const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
                                          [&saves, &instance] {
                                              // A stalled disk must not keep the session from ending.

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Plays pops through the game's own platform services as the game makes them: single pops far apart,
-// bursts as a clear makes them, a pop after a silence long enough for the device to close, and end-of-stage
-// counts of one pop every 200 ms. Prints one line per event that must be heard as one onset,
-// "event=<ms after the first event> pops=<n>", for check_recording. With --once it only prepares the sound,
-// plays three pops and ends, for the checks of a sound that cannot be played.
+// bursts as a clear makes them, a pop the moment the player comes back from another window (the device
+// closed meanwhile), and end-of-stage counts of one pop every 200 ms. Prints one line per event that must be
+// heard as one onset, "event=<ms after the first event> pops=<n>", for check_recording. With --once it only
+// prepares the sound, plays three pops and ends, for the checks of a sound that cannot be played.
 //
 //   play_pops [--once] POP_WAV
 
@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,12 +26,13 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kThinking{6000};
+constexpr milliseconds kAway{6000};
 
 struct Event {
     milliseconds at;  // after the first event
     int pops;
     microseconds apart;
+    bool back = false;  // the player comes back from another window just before
 };
 
 std::vector<Event> script() {
@@ -51,9 +51,10 @@ std::vector<Event> script() {
         events.push_back(clear);
         at += milliseconds(1200);
     }
-    // A player who stops to think, long enough for the device to close; the next pop opens it again.
-    at += kThinking - milliseconds(1200);
-    events.push_back({at, 1, {}});
+    // A player who goes to another window, long enough for the device to close, and clicks the board the
+    // moment the window is back: the device opens for that pop.
+    at += kAway - milliseconds(1200);
+    events.push_back({at, 1, {}, true});
     at += milliseconds(1000);
     // Two stages ending: the last clear, then one pop per cell left, 200 ms apart.
     for (int stage = 0; stage < 2; ++stage) {
@@ -67,13 +68,36 @@ std::vector<Event> script() {
     return events;
 }
 
+std::vector<Event> longScript() {
+    std::vector<Event> events;
+    milliseconds at{0};
+    for (const milliseconds pause : {milliseconds(2000), milliseconds(10000), milliseconds(60000)}) {
+        at += pause;
+        events.push_back({at, 1, {}});
+    }
+    at += milliseconds(4000);
+    events.push_back({at, 1, {}, true});
+    for (int clear = 0; clear < 25; ++clear) {
+        at += milliseconds(1000);
+        events.push_back({at, 2 + clear % 7 * 3, microseconds(4000)});
+    }
+    for (int stage = 0; stage < 2; ++stage) {
+        at += milliseconds(1000);
+        for (int cell = 0; cell < 40; ++cell, at += milliseconds(200)) {
+            events.push_back({at, 1, {}});
+        }
+    }
+    return events;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const bool once = argc == 3 && std::strcmp(argv[1], "--once") == 0;
-    if (argc != 2 && !once) {
-        std::fprintf(stderr, "usage: %s [--once] POP_WAV\n", argv[0]);
+    const std::string mode = argc == 3 ? argv[1] : "";
+    const bool once = mode == "--once";
+    if ((argc != 2 && argc != 3) || (argc == 3 && mode != "--once" && mode != "--long" && mode != "--idle")) {
+        std::fprintf(stderr, "usage: %s [--once | --long | --idle] POP_WAV\n", argv[0]);
         return 2;
     }
     const std::string popPath = argv[argc - 1];
@@ -86,21 +110,32 @@ int main(int argc, char* argv[]) {
         std::this_thread::sleep_for(milliseconds(500));
         return 0;
     }
+    if (mode == "--idle") {
+        std::this_thread::sleep_for(milliseconds(12000));
+        return 0;
+    }
 
     // A key pressed the moment the game screen is up: the pop is asked for while the sound still loads,
     // and must wait for it. The rest comes later, as a player's moves do.
     const Clock::time_point first = Clock::now();
     platform.playPop(popPath);
-    std::printf("event=0 pops=1\n");
-    for (Event event : script()) {
+    std::printf("clock=%lld\nevent=0 pops=1\n",
+                static_cast<long long>(std::chrono::nanoseconds(first.time_since_epoch()).count()));
+    for (Event event : mode == "--long" ? longScript() : script()) {
         event.at += milliseconds(1500);
         Clock::time_point next = first + event.at;
+        if (event.back) {
+            platform.letSoundRest();
+            std::this_thread::sleep_until(next);
+            platform.keepSoundReady(popPath);
+        }
         std::this_thread::sleep_until(next);
         for (int play = 0; play < event.pops; ++play, next += event.apart) {
             std::this_thread::sleep_until(next);
             platform.playPop(popPath);
         }
         std::printf("event=%lld pops=%d\n", static_cast<long long>(event.at.count()), event.pops);
+        std::fflush(stdout);
     }
     std::this_thread::sleep_for(milliseconds(500));
     return 0;

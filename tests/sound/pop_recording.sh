@@ -7,9 +7,9 @@
 # The game's real playback against a real sound server: starts a private PulseAudio server with a null sink,
 # records the sink's monitor while play_pops plays a script of single pops, clears, a pause and end-of-stage
 # counts, and has check_recording find every pop in the recording and nothing clipped, the pop after the
-# pause included, for which the device must open again. Then a pop.wav that cannot
-# be played, no server at all, and no sound module: the program must go on and end normally with at most one
-# line on stderr.
+# pop after the player comes back from another window included, for which the device must open again. Then a
+# pop.wav that cannot be played, no server at all, a server that stopped answering, and no sound module: the
+# program must go on and end normally with at most one line on stderr.
 # Usage: pop_recording.sh PLAY_POPS CHECK_RECORDING POP_WAV
 set -euo pipefail
 play_pops=$1 check_recording=$2 pop_wav=$3
@@ -30,7 +30,11 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/
 export PULSE_SERVER=unix:$work/runtime/pulse/native
 unset PULSE_SINK PULSE_SOURCE DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER
 
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading --log-level=info \
+# A desktop's sound server runs ahead of ordinary work (through rtkit); one that a busy machine starves breaks
+# every stream it plays, whatever the game does. Root, as in CI, can give ours the same place.
+realtime=()
+chrt -r 10 true 2>/dev/null && realtime=(chrt -r 10)
+"${realtime[@]}" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading --log-level=info \
     -L module-native-protocol-unix -L 'module-null-sink sink_name=s' >"$work/server.log" 2>&1 &
 server=$!
 for ((try = 0; try < 100; try++)); do
@@ -84,7 +88,10 @@ mkdir "$work/bad" "$work/bad/a folder"
 echo "this is not a sound" >"$work/bad/not a sound"
 mkfifo "$work/bad/a fifo"
 truncate -s 64M "$work/bad/a huge file"
-cases=("missing" "not a sound" "a folder" "a fifo" "a huge file")
+# The pop itself, said to be one sample a second: a device at that rate would take minutes to close.
+cp "$pop_wav" "$work/bad/one sample a second"
+printf '\x01\x00\x00\x00\x02\x00\x00\x00' | dd of="$work/bad/one sample a second" bs=1 seek=24 conv=notrunc 2>/dev/null
+cases=("missing" "not a sound" "a folder" "a fifo" "a huge file" "one sample a second")
 silent() {  # name program pop.wav [environment...]
     local name=$1 program=$2 path=$3 status=0
     shift 3
@@ -103,6 +110,13 @@ for name in "${cases[@]}"; do
     silent "$name" "$play_pops" "$work/bad/$name"
 done
 silent "no sound server" "$play_pops" "$pop_wav" PULSE_SERVER=unix:$work/nowhere
+# A server that takes the connection and never answers: the program must still end, within a second of its
+# last pop rather than never.
+kill -STOP "$server"
+started=$SECONDS
+silent "a server that stopped answering" "$play_pops" "$pop_wav"
+kill -CONT "$server"
+echo "   (ended after $((SECONDS - started)) s)"
 # A copy of the program without the sound module beside it, none installed: the game's own silence.
 mkdir "$work/alone" && cp "$play_pops" "$work/alone/"
 silent "no sound module" "$work/alone/$(basename "$play_pops")" "$pop_wav"
