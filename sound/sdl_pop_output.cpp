@@ -40,10 +40,11 @@ Uint16 blockSamples(int sampleRate) {
     return samples;
 }
 
-void mixInto(void* mixer, Uint8* stream, int bytes) {
-    static_cast<PopMixer*>(mixer)->mix(
-        {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
-}
+// A new stream's first block is mixed by the sound server into what it has already rendered ahead (it
+// rewinds to start the stream at once), and whatever of that block falls before the point it rewound to
+// is lost: the first few milliseconds of a pop begun there were cut. The first block of every new stream
+// is therefore silence, and the pops waiting start in the block after it, which the server appends.
+constexpr int kSilentBlocksAtStart = 1;
 
 #ifdef __linux__
 // Without a sound card ALSA explains at length on stderr why it found none; the one line the game prints
@@ -62,6 +63,17 @@ struct WavFree {
 }  // namespace
 
 SdlPopOutput::SdlPopOutput(PopMixer& mixer) : mixer_(mixer) {}
+
+void SdlPopOutput::mixInto(void* output, Uint8* stream, int bytes) {
+    auto& self = *static_cast<SdlPopOutput*>(output);
+    if (self.silentBlocksLeft_ > 0) {
+        --self.silentBlocksLeft_;
+        std::memset(stream, 0, static_cast<std::size_t>(bytes));
+        return;
+    }
+    self.mixer_.mix(
+        {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
 
 SdlPopOutput::~SdlPopOutput() {
     close();
@@ -176,7 +188,8 @@ std::string SdlPopOutput::open() {
     wanted.channels = kChannels;
     wanted.samples = blockSamples(sampleRate_);
     wanted.callback = mixInto;
-    wanted.userdata = &mixer_;
+    wanted.userdata = this;
+    silentBlocksLeft_ = kSilentBlocksAtStart;
     // Exactly this format (no changes allowed), which is the mixer's. SDL's device thread asks for a high
     // priority itself, through rtkit where the system offers it, and plays on without one.
     SDL_AudioSpec obtained{};

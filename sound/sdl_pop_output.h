@@ -42,6 +42,8 @@ class SdlPopOutput : public SoundOutput {
                               Samples& samples);
     /// Hands `samples` to the mixer, keeping the device's callback out meanwhile.
     void giveToMixer(Samples samples);
+    /// The device's callback: `output` is this object.
+    static void mixInto(void* output, Uint8* stream, int bytes);
     /// Starts SDL's audio subsystem unless it is up; an empty string or why it cannot be.
     std::string startSubsystem();
     void stopSubsystem();
@@ -51,6 +53,8 @@ class SdlPopOutput : public SoundOutput {
     bool restartSubsystem_ = false;
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 0;  // of the loaded sound, and of the device while open
+    int silentBlocksLeft_ =
+        0;  // of a new stream, before the mixer plays; touched by the callback only once open
 };
 
 }  // namespace zipglow
