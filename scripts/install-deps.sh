@@ -46,7 +46,9 @@ if [[ $purpose == bench ]]; then
     # The benchmark library, the X11 and Wayland servers the window is measured on, the clicks, and the
     # start-up probe that watches the window's first drawing through XDamage.
     want+=(libbenchmark-dev xvfb weston xdotool libx11-dev libxdamage-dev)
-    by_hand+=", Google Benchmark, Xvfb, Weston, xdotool, libX11 and libXdamage"
+    # A sound server of the benchmark's own, its recorder, and sox to read the pop.
+    want+=(pulseaudio pulseaudio-utils sox)
+    by_hand+=", Google Benchmark, Xvfb, Weston, xdotool, libX11, libXdamage, PulseAudio with parecord and SoX"
 fi
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

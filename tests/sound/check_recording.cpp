@@ -8,7 +8,11 @@
 // (a stream that ran dry is late from then on) is not taken for a missing pop, and an onset may be off by up
 // to half the time to the nearer neighbouring event, so that it can never be taken for its neighbour's.
 //
-//   check_recording RECORDING POP EVENTS
+// It also counts breaks, a moment of silence inside sound (a stream that ran dry for a moment: a crackle),
+// and, given the steady-clock time of the recording's first sample (record_clock's "start="), says how long
+// after it was asked for each event was heard. Both are figures, printed, not checked.
+//
+//   check_recording RECORDING POP EVENTS [RECORDING_START]
 // RECORDING and POP are raw 16-bit little-endian mono samples at 44.1 kHz; EVENTS is play_pops' output.
 
 #include <algorithm>
@@ -40,22 +44,71 @@ std::vector<int> readSamples(const char* path) {
     return samples;
 }
 
+// A break is a run of exact zeros this long or longer, with sound before and after it within
+// kQuietMsBeforeOnset: the pop itself never holds more than one zero in a row.
+constexpr int kBreakSamples = kRate / 2000;
+
 struct Event {
     double atMs;
     int pops;
+    double lateMs = 0;  // how late play_pops asked for the first pop
 };
 
-std::vector<Event> readEvents(const char* path) {
-    std::vector<Event> events;
+struct Events {
+    std::vector<Event> list;
+    long long clockNs = 0;  // the steady-clock time of the event at 0 ms
+};
+
+Events readEvents(const char* path) {
+    Events events;
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
         Event event{};
-        if (std::sscanf(line.c_str(), "event=%lf pops=%d", &event.atMs, &event.pops) == 2) {
-            events.push_back(event);
+        long long lateUs = 0;
+        if (std::sscanf(line.c_str(), "event=%lf pops=%d late=%lld", &event.atMs, &event.pops, &lateUs) >=
+            2) {
+            event.lateMs = static_cast<double>(lateUs) / 1000;
+            events.list.push_back(event);
+        } else {
+            std::sscanf(line.c_str(), "clock=%lld", &events.clockNs);
         }
     }
     return events;
+}
+
+/// Runs of at least kBreakSamples zeros that have sound within kQuietMsBeforeOnset on both sides; the
+/// first few are listed.
+int breaks(const std::vector<int>& samples) {
+    const std::size_t near = static_cast<std::size_t>(kQuietMsBeforeOnset) * kRate / 1000;
+    int found = 0;
+    std::size_t lastSound = 0;
+    bool heardSound = false;
+    for (std::size_t at = 0; at < samples.size();) {
+        if (samples[at] != 0) {
+            lastSound = at++;
+            heardSound = true;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < samples.size() && samples[end] == 0) {
+            ++end;
+        }
+        if (heardSound && end - at >= kBreakSamples && end - lastSound <= near && end < samples.size()) {
+            if (++found <= 10) {
+                std::printf("break at %.1f ms, %.1f ms long\n", 1000.0 * static_cast<double>(at) / kRate,
+                            1000.0 * static_cast<double>(end - at) / kRate);
+            }
+        }
+        at = end;
+    }
+    return found;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 int peakOf(const std::vector<int>& samples, std::size_t from, std::size_t to) {
@@ -90,13 +143,20 @@ double ms(std::size_t samples) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RECORDING POP EVENTS\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s RECORDING POP EVENTS [RECORDING_START]\n", argv[0]);
         return 2;
     }
     const std::vector<int> recording = readSamples(argv[1]);
     const std::vector<int> pop = readSamples(argv[2]);
-    const std::vector<Event> events = readEvents(argv[3]);
+    const Events read = readEvents(argv[3]);
+    const std::vector<Event>& events = read.list;
+    // Where the event at 0 ms falls in the recording, in ms, when the recording's start is known.
+    const bool timed = argc == 5 && read.clockNs != 0;
+    const double eventsInRecordingMs =
+        timed ? static_cast<double>(read.clockNs - std::atoll(argv[4])) / 1e6 : 0;
+    std::vector<double> delays;
+    int pops = 0;
     const int popPeak = peakOf(pop, 0, pop.size());
     if (events.empty() || popPeak == 0) {
         std::fprintf(stderr, "no events, or a silent pop\n");
@@ -130,6 +190,8 @@ int main(int argc, char* argv[]) {
             continue;
         }
         matched[static_cast<std::size_t>(near - heard.begin())] = true;
+        delays.push_back(ms(*near) - eventsInRecordingMs - event.atMs - event.lateMs);
+        pops += event.pops;
         latest = std::max(latest, ms(*near) - expected);
         shift = ms(*near) - event.atMs;
         const std::size_t start = *near;
@@ -151,6 +213,14 @@ int main(int argc, char* argv[]) {
         ++failures;
     }
     std::printf("an onset came at most %.1f ms later than the one before it set\n", latest);
+    std::printf("%d breaks in the sound of %d pops\n", breaks(recording), pops);
+    // The first event waits for the sound to load and the device to open; the rest is what a player hears.
+    if (timed && delays.size() > 1) {
+        const std::vector<double> later(delays.begin() + 1, delays.end());
+        std::printf(
+            "asked for to heard: median %.1f ms, worst %.1f ms; the first, with the sound loading, %.1f ms\n",
+            median(later), *std::max_element(later.begin(), later.end()), delays.front());
+    }
     std::printf(failures == 0 ? "every pop heard, nothing clipped\n" : "%d failures\n", failures);
     return failures == 0 ? 0 : 1;
 }

@@ -5,8 +5,10 @@
 // Plays pops through the game's own platform services as the game makes them: single pops far apart,
 // bursts as a clear makes them, a pop the moment the player comes back from another window (the device
 // closed meanwhile), and end-of-stage counts of one pop every 200 ms. Prints one line per event that must be
-// heard as one onset, "event=<ms after the first event> pops=<n>", for check_recording. With --once it only
-// prepares the sound, plays three pops and ends, for the checks of a sound that cannot be played.
+// heard as one onset, "event=<ms after the first event> pops=<n> late=<us>", for check_recording, where
+// late is how long after its time the event's first pop was asked for (a busy machine wakes us late). With
+// --once it only prepares the sound, plays three pops and ends, for the checks of a sound that cannot be
+// played.
 //
 //   play_pops [--once] POP_WAV
 
@@ -119,7 +121,7 @@ int main(int argc, char* argv[]) {
     // and must wait for it. The rest comes later, as a player's moves do.
     const Clock::time_point first = Clock::now();
     platform.playPop(popPath);
-    std::printf("clock=%lld\nevent=0 pops=1\n",
+    std::printf("clock=%lld\nevent=0 pops=1 late=0\n",
                 static_cast<long long>(std::chrono::nanoseconds(first.time_since_epoch()).count()));
     for (Event event : mode == "--long" ? longScript() : script()) {
         event.at += milliseconds(1500);
@@ -130,11 +132,13 @@ int main(int argc, char* argv[]) {
             platform.keepSoundReady(popPath);
         }
         std::this_thread::sleep_until(next);
+        const auto late = std::chrono::duration_cast<microseconds>(Clock::now() - next);
         for (int play = 0; play < event.pops; ++play, next += event.apart) {
             std::this_thread::sleep_until(next);
             platform.playPop(popPath);
         }
-        std::printf("event=%lld pops=%d\n", static_cast<long long>(event.at.count()), event.pops);
+        std::printf("event=%lld pops=%d late=%lld\n", static_cast<long long>(event.at.count()), event.pops,
+                    static_cast<long long>(late.count()));
         std::fflush(stdout);
     }
     std::this_thread::sleep_for(milliseconds(500));
