@@ -10,6 +10,7 @@
 #endif
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -195,11 +196,35 @@ std::string SdlPopOutput::open() {
     SDL_AudioSpec obtained{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
-        restartSubsystem_ = true;
-        return sdlError("no audio device");
+        const std::string error = sdlError("no audio device");
+        if (switchToPipeWire()) {
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+        }
+        if (device_ == 0) {
+            restartSubsystem_ = true;
+            return error;
+        }
     }
     SDL_PauseAudioDevice(device_, 0);
     return {};
+}
+
+bool SdlPopOutput::switchToPipeWire() {
+    // SDL takes the first way out whose library loads, and ALSA's always does: on a system where PipeWire
+    // serves the sound without its PulseAudio and ALSA bridges, SDL settles on ALSA, finds no card and
+    // never looks further. A way out the player chose is left alone.
+    const char* current = SDL_GetCurrentAudioDriver();
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr ||
+        (current != nullptr && std::strcmp(current, "pipewire") == 0)) {
+        return false;
+    }
+    SDL_AudioQuit();
+    if (SDL_AudioInit("pipewire") == 0) {
+        return true;
+    }
+    // Back to SDL's own choice, which the next open starts afresh anyway.
+    SDL_AudioInit(nullptr);
+    return false;
 }
 
 bool SdlPopOutput::playing() const {

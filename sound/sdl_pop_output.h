@@ -47,6 +47,9 @@ class SdlPopOutput : public SoundOutput {
     /// Starts SDL's audio subsystem unless it is up; an empty string or why it cannot be.
     std::string startSubsystem();
     void stopSubsystem();
+    /// After the first way out SDL chose had no device: switches SDL's audio to PipeWire's own, unless the
+    /// player chose one or it is in use already. True when PipeWire is there to try.
+    bool switchToPipeWire();
 
     PopMixer& mixer_;
     bool subsystemUp_ = false;
