@@ -118,9 +118,10 @@ for name in quiet loaded pauses; do
     figure "$name" "asked for to heard"
     grep -E "^(MISSING|EXTRA|LEVEL|TOO LOUD)" "$work/$name.report" || true
 done
-# The pauses script: the pops after 2, 10 and 60 s of rest, and the one on the return from another window.
-read -r -a delays <<<"$(sed -n 's/^delays= *//p' "$work/pauses.report")"
-if [[ ${#delays[@]} -ge 5 ]]; then
-    echo "after 2 s, 10 s, 60 s of rest and on a return: ${delays[1]}, ${delays[2]}, ${delays[3]}, ${delays[4]} ms"
-fi
+# The pauses script: the pops after 2, 10 and 60 s of rest, and the one on the return from another window,
+# are its second to fifth events.
+pause_delays=$(sed -n 's/^event=\([0-9]*\) .*/\1/p' "$work/pauses.events" | sed -n 2,5p | while read -r at; do
+    sed -n "s/^delay of the event at $at ms: \(.*\) ms/\1/p" "$work/pauses.report"
+done | paste -sd, -)
+echo "after 2 s, 10 s, 60 s of rest and on a return from another window: ${pause_delays:-(not heard)} ms"
 echo "9 s held, nothing playing: the player ${player_idle} ms of CPU, the sound server ${server_idle} ms"

@@ -15,12 +15,12 @@ class SoundOutputSource;
 /// Plays one short sound file, as often as asked and overlapping itself, without ever making the caller
 /// wait. The file is read, the output made and the audio device opened on a thread of its own, when pops
 /// may first come; a play only hands the pop to the mixer, which the device's own thread drains. The device
-/// is held open while the player is at the board (`keepReady` to `letGo`), so that every pop is on time,
-/// until the player has been still there for a long spell; otherwise it closes after a short quiet spell.
-/// The next sign of the player opens it again, and a play finding it closed opens it and waits for it. A
-/// device that stops (the sound server went away) or would not open is tried again every few seconds while
-/// held. A file that cannot be played, or no audio device, leaves the game silent and says why in one line on
-/// stderr, once. Destroying the player never waits long, whatever the sound server does.
+/// is opened at every sign of the player at the board (`keepReady`), before the click that pops, and
+/// closes after a short quiet spell: an open device costs the game and the sound server CPU time many
+/// times a second, silence included, while opening one takes milliseconds. A play finding it closed opens
+/// it and waits for it. A device that stops (the sound server went away) or would not open is tried again
+/// every few seconds while held. A file that cannot be played, or no audio device, leaves the game silent
+/// and says why in one line on stderr, once. Destroying the player never waits long, whatever the sound server does.
 ///
 /// Used from one thread, the one that made it.
 class SoundPlayer {
@@ -28,8 +28,9 @@ class SoundPlayer {
     /// How long it stays quiet after `letGo` or a play, unless held, before the device is closed.
     static constexpr std::chrono::milliseconds kQuietBeforeClose{2000};
     /// How long the player may stay still at the board, with no pop, before the device is closed all the
-    /// same; the next sign of the player opens it again.
-    static constexpr std::chrono::milliseconds kStillAtBoard{10000};
+    /// same; the next sign of the player opens it again. As short as the quiet after a pop: a pop on a
+    /// device opened for it was heard within 30 ms, on a busy machine too.
+    static constexpr std::chrono::milliseconds kStillAtBoard{2000};
     /// How long a device that stopped or would not open rests before it is tried again.
     static constexpr std::chrono::milliseconds kRetryAfter{2000};
     /// The longest the destructor waits for the sound thread to close the device; a thread still busy

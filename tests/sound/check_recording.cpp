@@ -156,6 +156,7 @@ int main(int argc, char* argv[]) {
     const double eventsInRecordingMs =
         timed ? static_cast<double>(read.clockNs - std::atoll(argv[4])) / 1e6 : 0;
     std::vector<double> delays;
+    std::vector<double> heardAt;  // the time of the event of each delay
     int pops = 0;
     const int popPeak = peakOf(pop, 0, pop.size());
     if (events.empty() || popPeak == 0) {
@@ -191,6 +192,7 @@ int main(int argc, char* argv[]) {
         }
         matched[static_cast<std::size_t>(near - heard.begin())] = true;
         delays.push_back(ms(*near) - eventsInRecordingMs - event.atMs - event.lateMs);
+        heardAt.push_back(event.atMs);
         pops += event.pops;
         latest = std::max(latest, ms(*near) - expected);
         shift = ms(*near) - event.atMs;
@@ -220,6 +222,9 @@ int main(int argc, char* argv[]) {
         std::printf(
             "asked for to heard: median %.1f ms, worst %.1f ms; the first, with the sound loading, %.1f ms\n",
             median(later), *std::max_element(later.begin(), later.end()), delays.front());
+        for (std::size_t e = 0; e < delays.size(); ++e) {
+            std::printf("delay of the event at %.0f ms: %.1f ms\n", heardAt[e], delays[e]);
+        }
     }
     std::printf(failures == 0 ? "every pop heard, nothing clipped\n" : "%d failures\n", failures);
     return failures == 0 ? 0 : 1;
