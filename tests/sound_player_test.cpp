@@ -179,22 +179,19 @@ TEST_F(SoundPlayerTest, PlaysAskedForWhileTheSoundLoadsAllSoundOnceItIsIn) {
         << "the output made once, the sound loaded before the device opens, and opened once";
 }
 
-TEST_F(SoundPlayerTest, AHeldDeviceStaysOpenAndALetGoOneClosesAndOpensAgainForThePlayAfter) {
+TEST_F(SoundPlayerTest, TheDeviceClosesWhenQuietAndOpensAgainAtTheNextSignOfThePlayerOrPlay) {
     player->keepReady(pop);
     ASSERT_TRUE(device->waitFor("open"));
-    // No wait can show that something never happens; this one is past the quiet and a check.
-    std::this_thread::sleep_for(SoundPlayer::kQuietBeforeClose + milliseconds(1000));
-    EXPECT_EQ(device->count("close"), 0) << "held, it stays open however quiet it is";
+    ASSERT_TRUE(device->waitFor("close")) << "a player still at the board lets it close";
+    player->keepReady(pop);  // the pointer moves over the board
+    ASSERT_TRUE(device->waitFor("open", 2));
 
     player->letGo();
-    ASSERT_TRUE(device->waitFor("close"));
-    player->play(pop);
-    ASSERT_TRUE(device->waitFor("open", 2));
-    EXPECT_EQ(playsHeard(1), 1) << "the play that found the device closed waited for it";
-    // Not held, it closes again after the quiet; held again, it opens at once.
     ASSERT_TRUE(device->waitFor("close", 2));
-    player->keepReady(pop);
-    EXPECT_TRUE(device->waitFor("open", 3));
+    player->play(pop);
+    ASSERT_TRUE(device->waitFor("open", 3));
+    EXPECT_EQ(playsHeard(1), 1) << "the play that found the device closed waited for it";
+    ASSERT_TRUE(device->waitFor("close", 3)) << "quiet after the play, it closes again";
 }
 
 TEST_F(SoundPlayerTest, ADeviceThatFailsOrStopsIsTriedAgainWhileHeldAndSaysSoOnce) {

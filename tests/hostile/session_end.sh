@@ -93,7 +93,7 @@ windows() {  # the visible windows of $1 (default: the game)
 # Starts the game in folder $1; its pid lands in $game, its main window id in $main.
 start_game() {
     (cd "$1" && exec ./zipglow >>"$1/game.log" 2>&1 </dev/null) &
-    game=$!
+    game=$! game_folder=$1
     local deadline=$((SECONDS + 60))
     main=
     while [[ -z $main ]] && ((SECONDS < deadline)) && kill -0 "$game" 2>/dev/null; do
@@ -109,7 +109,12 @@ start_game() {
 }
 
 click() {  # x y inside the main window
-    xdotool mousemove --window "$main" "$1" "$2" click 1
+    xdotool mousemove --window "$main" "$1" "$2" click 1 2>/dev/null && return
+    # The window is gone: say what became of the game.
+    echo "FAILED: the game's window $main is gone (at ${SECONDS}s); the game $(kill -0 "$game" 2>/dev/null &&
+        echo "still runs" || echo "has ended"); its windows now: $(windows | tr '\n' ' ')"
+    cat "$game_folder/game.log" 2>/dev/null || true
+    exit 1
 }
 click_cell() {  # column row
     click $((33 * $1 + 16)) $((120 + 33 * $2 + 16))
@@ -125,8 +130,17 @@ continue_game() {
 saved() {  # "highScore score stage" of the save in folder $1
     "$check_save" "$1/save.dat" 2>/dev/null || echo "no game"
 }
-shot() {  # the game window's picture into $1
+shot() {  # the game window's picture into $1, once the board has settled
+    # On a busy machine an animation, or the first drawing after Continue, can outlast any fixed pause:
+    # the picture counts once two taken a moment apart are the same.
+    local deadline=$((SECONDS + 30))
     import -window "$main" "$1"
+    while ((SECONDS < deadline)); do
+        sleep 0.3
+        import -window "$main" "$work/again.png"
+        same_picture "$1" "$work/again.png" && return
+        mv "$work/again.png" "$1"
+    done
 }
 same_picture() {
     [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]
