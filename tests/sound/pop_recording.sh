@@ -28,7 +28,7 @@ start_scratch zipglow-sound recorder server
 mkdir -m 700 "$work/home" "$work/runtime"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config
 export PULSE_SERVER=unix:$work/runtime/pulse/native
-unset PULSE_SINK PULSE_SOURCE DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER
+unset PULSE_SINK PULSE_SOURCE SDL_AUDIODRIVER
 
 # A desktop's sound server runs ahead of ordinary work (through rtkit); one that a busy machine starves breaks
 # every stream it plays, whatever the game does. Root, as in CI, can give ours the same place.
