@@ -38,7 +38,7 @@ scratch_processes() {
 }
 
 end_scratch() {
-    local status=$? name pid deadline=$((SECONDS + 30))
+    local name pid left=0 deadline=$((SECONDS + 30))
     for name in "${scratch_pids[@]}"; do
         for pid in ${!name-}; do
             kill "$pid" 2>/dev/null || true
@@ -52,7 +52,7 @@ end_scratch() {
         echo "FAILED: still running 30 s after SIGTERM, now killed:"
         ps -o pid=,ppid=,args= -p "${scratch_left[*]}" || true
         kill -KILL "${scratch_left[@]}" 2>/dev/null || true
-        status=1
+        left=1
     fi
     for name in "${scratch_pids[@]}"; do
         for pid in ${!name-}; do
@@ -60,7 +60,8 @@ end_scratch() {
         done
     done
     rm -rf "$work"
-    exit "$status"
+    # Otherwise the test's own exit status stands.
+    ((left == 0)) || exit 1
 }
 
 # Sends SIGTERM to the test's child $1 and waits for it to end, 30 s at most; one still running then is
