@@ -5,6 +5,7 @@
 #include "session_end.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -66,7 +67,8 @@ SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> finish,
         connect(app, &QGuiApplication::saveStateRequest, this, &SessionEnd::commitData);
     }
     // Qt ends the program with exit() when the display connection breaks; that still runs this hook.
-    static const bool hooked = std::atexit(atExit) == 0;
+    static const bool hooked =
+        std::atexit(atExit) == 0 && ::pthread_atfork(nullptr, nullptr, inForkedChild) == 0;
     (void)hooked;
 }
 
@@ -110,6 +112,19 @@ bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+void SessionEnd::inForkedChild() {
+    // A library may fork a helper (the session bus's launcher, for one) that lives on until it runs
+    // another program. Until then it has the game's handlers but no event loop: a SIGTERM would only write
+    // into the pipe it shares with the game, ending the game and leaving the helper running. It gets back
+    // what the signals did before the game took them.
+    signalPipe = -1;
+    if (watcher && watcher->pipe_[0] >= 0) {
+        for (std::size_t at = 0; at < watcher->previous_.size(); ++at) {
+            ::sigaction(kEndingSignals[at], &watcher->previous_[at], nullptr);
+        }
+    }
 }
 
 void SessionEnd::atExit() {

@@ -55,6 +55,8 @@ class SessionEnd : public QObject {
     static int __stdcall onConsoleEvent(unsigned long type);
 #else
     void signalled();
+    /// Runs in the child of every fork of the process: gives the ending signals back their earlier actions.
+    static void inForkedChild();
 #endif
     void commitData(QSessionManager& manager);
     static void atExit();

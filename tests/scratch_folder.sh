@@ -3,24 +3,82 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the tests that run real programs. `start_scratch NAME VARIABLE...` makes $work, a folder of the
-# test's own, and at exit ends every process whose pid one of the named variables holds at that moment,
-# then removes the folder, however the test ends.
+# test's own, and at exit, however the test ends, ends every process the test started and removes the folder.
+# The pids that the named variables hold at that moment get SIGTERM first, then every process that carries
+# the test's mark in its environment: whatever the test started and whatever those started or forked in
+# turn, pids the test has lost track of included. One that is still running 30 s later is killed and fails
+# the test, as a program that does not end on SIGTERM.
 start_scratch() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
     shift
     scratch_pids=("$@")
+    export ZIPGLOW_TEST_SCRATCH=$work
+    # A session bus that cannot be reached. The tester's own is not the test's; and with none named, D-Bus
+    # forks a launcher for the X display from whichever thread asks first, the game's sound thread among them.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
     trap end_scratch EXIT
 }
 
+# Sets scratch_left to the pids of the processes other than this shell that carry the test's mark; false
+# when there are none. Builtins alone, so that the search finds no process of its own.
+scratch_processes() {
+    local dir entry entries
+    scratch_left=()
+    for dir in /proc/[0-9]*; do
+        [[ ${dir#/proc/} == "$$" ]] && continue
+        mapfile -d '' -t entries 2>/dev/null <"$dir/environ" || continue
+        for entry in "${entries[@]}"; do
+            if [[ $entry == "ZIPGLOW_TEST_SCRATCH=$work" ]]; then
+                scratch_left+=("${dir#/proc/}")
+                break
+            fi
+        done
+    done
+    ((${#scratch_left[@]} > 0))
+}
+
 end_scratch() {
-    local name pid
+    local name pid left=0 deadline=$((SECONDS + 30))
     for name in "${scratch_pids[@]}"; do
         for pid in ${!name-}; do
             kill "$pid" 2>/dev/null || true
+        done
+    done
+    scratch_processes && { kill "${scratch_left[@]}" 2>/dev/null || true; }
+    while scratch_processes && ((SECONDS < deadline)); do
+        sleep 0.1
+    done
+    if scratch_processes; then
+        echo "FAILED: still running 30 s after SIGTERM, now killed:"
+        ps -o pid=,ppid=,args= -p "${scratch_left[*]}" || true
+        kill -KILL "${scratch_left[@]}" 2>/dev/null || true
+        left=1
+    fi
+    for name in "${scratch_pids[@]}"; do
+        for pid in ${!name-}; do
             wait "$pid" 2>/dev/null || true
         done
     done
     rm -rf "$work"
+    # Otherwise the test's own exit status stands.
+    ((left == 0)) || exit 1
+}
+
+# Sends SIGTERM to the test's child $1 and waits for it to end, 30 s at most; one still running then is
+# killed and fails the test.
+end_process() {
+    local deadline=$((SECONDS + 30))
+    kill "$1" 2>/dev/null || return 0
+    while kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        echo "FAILED: process $1 was still running 30 s after SIGTERM: $(ps -o args= -p "$1")"
+        kill -KILL "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+        exit 1
+    fi
+    wait "$1" 2>/dev/null || true
 }
 
 # The options every test's X server runs with. -noreset: an X server resets whenever its last client leaves,

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
@@ -37,6 +40,25 @@ TEST(SessionEndTest, EachEndingSignalFinishesAndEndsTheProgram) {
         EXPECT_EQ(ends, std::vector<int>{0});
         EXPECT_EQ(saves, 0);
     }
+}
+
+// A helper that a library forks from the game (the session bus's launcher, for one) ends on SIGTERM as any
+// process does before it runs its own program, and the signal it gets does not end the game.
+TEST(SessionEndTest, AForkedChildEndsOnSigtermAndLeavesTheProgramRunning) {
+    std::vector<int> ends;
+    const SessionEnd watcher([] {}, [] {}, [&](int status) { ends.push_back(status); });
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::raise(SIGTERM);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "the child went on after SIGTERM";
+    // Whatever the child wrote is in the pipe by now, so one pass of the event loop would act on it.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ends.empty()) << "the child's signal ended the program";
 }
 
 TEST(SessionEndTest, AQuitFromTheDesktopWhileTheWindowIsOpenFinishesWithoutClosingIt) {

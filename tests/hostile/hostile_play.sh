@@ -128,9 +128,10 @@ quit_and_check() {
     done
     if kill -0 "$game" 2>/dev/null; then
         fail "$name: still running after three minutes of close requests"
-        kill "$game"
+        end_process "$game"
+    else
+        wait "$game" || status=$?
     fi
-    wait "$game" || status=$?
     game=
     if [[ $status -ne 0 ]]; then
         fail "$name: exit status $status"

@@ -13,21 +13,9 @@
 set -euo pipefail
 zipglow=$1 pop_wav=$2 check_save=$3
 zipglow_dir=$(dirname "$zipglow")
-. "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"  # for the X server's options alone
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-session.XXXXXX")
-servers=()
 game=
-cleanup() {
-    local pid
-    for pid in $game ${servers[@]+"${servers[@]}"}; do
-        kill -9 "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+. "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
+start_scratch zipglow-session game
 
 failures=0
 fail() {
@@ -43,14 +31,12 @@ export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_DATA_DIRS=$work/none XD
 export XDG_RUNTIME_DIR=$work/runtime
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE SESSION_MANAGER
 
-# Starts an X server of its own; its display number lands in $started_display, its pid in $started_x and
-# in $servers.
+# Starts an X server of its own; its display number lands in $started_display, its pid in $started_x.
 start_x() {
     local file=$work/display.$1
     : >"$file"
     Xvfb -displayfd 3 "${xvfb_options[@]}" 3>"$file" >"$work/xvfb.$1.log" 2>&1 &
     started_x=$!
-    servers+=("$started_x")
     for ((try = 0; try < 300; try++)); do
         [[ $(<"$file") == *[0-9] ]] && break
         sleep 0.1
@@ -65,7 +51,6 @@ export DISPLAY=:$started_display
 XDG_DATA_DIRS=/usr/local/share:/usr/share openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
     >"$work/openbox.log" 2>&1 &
 openbox=$!
-servers+=("$openbox")
 for ((try = 0; try < 100; try++)); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
@@ -160,14 +145,19 @@ play_moves() {
     ((moves == 3)) || fail "$folder: only $moves moves were made"
 }
 
-# Waits up to $2 seconds for process $1 to end; its exit status lands in $status (empty if still running).
+# Waits up to $2 seconds for process $1 to end; its exit status lands in $status, which is empty when it was
+# still running then and has been killed.
 await_end() {
     local deadline=$((SECONDS + $2))
     status=
     while kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)); do
         sleep 0.1
     done
-    kill -0 "$1" 2>/dev/null && return 0
+    if kill -0 "$1" 2>/dev/null; then
+        kill -9 "$1"
+        wait "$1" 2>/dev/null || true
+        return 0
+    fi
     status=0
     wait "$1" || status=$?
 }
@@ -188,6 +178,7 @@ comes_back() {
     fi
     kill "$game"
     await_end "$game" 10
+    [[ -n $status ]] || fail "$name: still running ten seconds after SIGTERM"
     game=
 }
 
@@ -202,7 +193,6 @@ for signal in TERM KILL; do
     await_end "$game" 5
     if [[ -z $status ]]; then
         fail "SIG$signal: still running five seconds later"
-        kill -9 "$game"
     elif [[ $signal == TERM && $status -ne 0 ]]; then
         fail "SIGTERM: exit status $status"
     elif [[ $signal == TERM && -e $folder/save.dat.lock ]]; then
@@ -221,7 +211,7 @@ DISPLAY=:$started_display play_moves "$folder"
 DISPLAY=:$started_display shot "$work/before.png"
 kill -9 "$started_x"
 await_end "$game" 10
-[[ -n $status ]] || { fail "lost display: still running"; kill -9 "$game"; }
+[[ -n $status ]] || fail "lost display: still running"
 game=
 comes_back "X server killed" "$folder" "$work/before.png"
 

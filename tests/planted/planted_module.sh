@@ -60,8 +60,7 @@ run_from() {
         sleep 0.1
     done
     sleep 0.5 # room for a second load, were there one
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
+    end_process "$game"
     game=
 }
 

@@ -74,8 +74,7 @@ for ((try = 0; try < 600; try++)); do
 done
 grep -q -e 'calling init: .*zipglow_sound.so' -e 'playing without sound' "$work/game.log" ||
     fail "the sound module was never loaded"
-kill "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
+end_process "$game"
 game=
 # The stand-ins lack what the module needs, so a load of one fails before its constructor runs: the
 # loader's own account of where it looked tells whether it tried the start folder.

@@ -9,26 +9,29 @@
 # counts, and has check_recording find every pop in the recording and nothing clipped, the pop after the
 # pop after the player comes back from another window included, for which the device must open again. Then a
 # pop.wav that cannot be played, no server at all, a server that stopped answering, and no sound module: the
-# program must go on and end normally with at most one line on stderr.
-# Usage: pop_recording.sh PLAY_POPS CHECK_RECORDING POP_WAV
+# program must go on and end normally with at most one line on stderr. Last, the game itself in an X server,
+# quit while its device is open on a server that stopped answering: it must still end.
+# Usage: pop_recording.sh PLAY_POPS CHECK_RECORDING POP_WAV ZIPGLOW CLOSE_REQUEST
 set -euo pipefail
-play_pops=$1 check_recording=$2 pop_wav=$3
+play_pops=$1 check_recording=$2 pop_wav=$3 zipglow=$4 close_request=$5
 
-for tool in pulseaudio pactl parecord sox; do
+for tool in pulseaudio pactl parecord sox Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (scripts/install-deps.sh test)"; exit 1; }
 done
 
 server=
 recorder=
+game=
+xvfb=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
-start_scratch zipglow-sound recorder server
+start_scratch zipglow-sound recorder game server xvfb
 
 # Nothing of the person running the tests is used: a home, a runtime folder and a server of our own. The
 # server runs as whoever runs the tests, root included (as in CI), which it allows with a warning.
 mkdir -m 700 "$work/home" "$work/runtime"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config
 export PULSE_SERVER=unix:$work/runtime/pulse/native
-unset PULSE_SINK PULSE_SOURCE DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER
+unset PULSE_SINK PULSE_SOURCE SDL_AUDIODRIVER
 
 # A desktop's sound server runs ahead of ordinary work (through rtkit); one that a busy machine starves breaks
 # every stream it plays, whatever the game does. Root, as in CI, can give ours the same place.
@@ -120,6 +123,73 @@ echo "   (ended after $((SECONDS - started)) s)"
 # A copy of the program without the sound module beside it, none installed: the game's own silence.
 mkdir "$work/alone" && cp "$play_pops" "$work/alone/"
 silent "no sound module" "$work/alone/$(basename "$play_pops")" "$pop_wav"
+
+# --- The game quit at the board's menu with its device open, the server stopped: the sound thread may wait on
+# the server for ever, the game not. At the board the device is held open, and back at the menu it stays
+# open for a while yet, so the quit that follows at once finds it open.
+start_xvfb
+mkdir "$work/game"
+cp "$zipglow" "$(dirname "$zipglow")/zipglow_sound.so" "$pop_wav" "$work/game/"
+streams=$(grep -c 'Created input [0-9]* "pops"' "$work/server.log" || true)
+(cd "$work/game" && QT_QPA_PLATFORM=xcb exec ./zipglow >"$work/game.log" 2>&1 </dev/null) &
+game=$!
+windows() {
+    xdotool search --onlyvisible --pid "$game" 2>/dev/null || true
+}
+# Waits up to a minute for $1 to succeed; fails the game's part and ends the test when it does not.
+await() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        if ((SECONDS >= deadline)) || ! kill -0 "$game" 2>/dev/null; then
+            echo "FAILED: the game: never came to: $*"
+            cat "$work/game.log"
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+main_window_shown() { main=$(windows | head -n 1) && [[ -n $main ]]; }
+stream_opened() { (($(grep -c 'Created input [0-9]* "pops"' "$work/server.log" || true) > streams)); }
+box_focused() { box=$(windows | grep -vx "$main" | head -n 1) && [[ -n $box && $(xdotool getwindowfocus) == "$box" ]]; }
+box_gone() { ! windows | grep -qx "$box"; }
+answer_box() {
+    await box_focused
+    xdotool key Return
+    await box_gone
+}
+await main_window_shown
+xdotool mousemove --window "$main" 159 196 click 1  # New Game
+await stream_opened
+kill -STOP "$server"
+"$close_request" "$main"  # back to the menu, asked once the deal is over
+answer_box
+"$close_request" "$main"  # quit: the question, then the farewell
+answer_box
+answer_box
+main_gone() { ! windows | grep -qx "$main"; }
+await main_gone
+closed=$(date +%s%N)
+deadline=$((SECONDS + 20))
+while kill -0 "$game" 2>/dev/null && ((SECONDS < deadline)); do
+    sleep 0.01
+done
+lived=$((($(date +%s%N) - closed) / 1000000))
+status=0
+if kill -0 "$game" 2>/dev/null; then
+    echo "FAILED: the game quit on a stopped server was still running 20 s after its window closed"
+    failures=$((failures + 1))
+else
+    wait "$game" || status=$?
+    game=
+    if ((status != 0)); then
+        echo "FAILED: the game quit on a stopped server ended with exit status $status"
+        cat "$work/game.log"
+        failures=$((failures + 1))
+    else
+        echo "ok: the game quit on a stopped server ended $lived ms after its window closed"
+    fi
+fi
+kill -CONT "$server"
 
 ((failures == 0)) && echo "sound: all passed"
 exit $((failures != 0))

@@ -89,6 +89,10 @@ quit_game() {
         fi
         sleep 0.2
     done
+    if kill -0 "$game" 2>/dev/null; then
+        echo "FAILED: the game was still running a minute after the close request"
+        exit 1
+    fi
     wait "$game" || status=$?
     game=
     if [[ $status -ne 0 ]]; then

@@ -55,8 +55,7 @@ run_with() {
             fail "$name: window ${w}x$h at $x,$y is not all on the 1024x768 screen"
         ((w >= 330 && h >= 453)) || fail "$name: window ${w}x$h is smaller than at scale 1"
     fi
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
+    end_process "$game"
     game=
 }
 
