@@ -10,7 +10,8 @@
 namespace zipglow {
 
 std::string formatNumber(std::int32_t value) {
-    return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+    std::string text = value >= 0 ? " " : "";
+    return text += std::to_string(value);
 }
 
 void refreshScore(GameState& game, ScorePanel& panel, PlatformServices& platform) {

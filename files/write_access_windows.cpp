@@ -129,4 +129,24 @@ bool isFolderPrivateToPlayer(const std::string& path, bool adminsToo) {
     return privateFolder;
 }
 
+bool isTrustedFile(const std::string& folder, const std::string& name) {
+    if (folder.empty() || !isFolderPrivateToPlayer(folder, true)) {
+        return false;
+    }
+    // A link or junction is opened as itself, and refused.
+    const HANDLE file =
+        ::CreateFileW(widePath(folder + "\\" + name).c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
+                      FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool trusted =
+        ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &information) &&
+        (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+        isPrivateToPlayer(file, true);
+    ::CloseHandle(file);
+    return trusted;
+}
+
 }  // namespace zipglow

@@ -23,4 +23,10 @@ bool isPrivateToPlayer(void* handle, bool adminsToo = false);
 /// opened.
 bool isFolderPrivateToPlayer(const std::string& path, bool adminsToo = false);
 
+/// Whether the game may take the file `name` in the absolute path `folder` (UTF-8) as its own: the folder
+/// and the file belong to the player (or to the system or the administrators) and no other account may
+/// change either, so the file cannot be swapped or changed later, and the file is a plain one on a disk,
+/// not reached through a link or junction.
+bool isTrustedFile(const std::string& folder, const std::string& name);
+
 }  // namespace zipglow

@@ -50,7 +50,12 @@ void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString& me
 // built unless it was on the list before and was taken off, so it is put there through QT_PLUGIN_PATH
 // for that moment. Returns the folder as Qt names it.
 QString keepPluginsOutOfProgramFolder() {
+#ifdef _WIN32
+    // The folder comes as UTF-8, whatever the machine's code page.
+    QString folder = QDir(QString::fromStdString(programFolderOf())).canonicalPath();
+#else
     QString folder = QDir(QFile::decodeName(QByteArray::fromStdString(programFolderOf()))).canonicalPath();
+#endif
     // A folder whose name is not valid in the locale's encoding (GBK bytes under UTF-8) cannot be named by
     // Qt; it then adds the current folder in its place, which may just as well be shared with others.
     if (folder.isEmpty()) {

@@ -4,24 +4,30 @@
 
 #include "qt_platform_services.h"
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
 
 #include <chrono>
-#include <filesystem>
 
 #include "window_system_wait.h"
 
 #include "files/program_folder.h"
+#ifdef _WIN32
+#include "files/write_access_windows.h"
+#else
 #include "files/write_access.h"
+#endif
 #include "player_language.h"
 #include "sound/module_output_source.h"
 
@@ -32,6 +38,42 @@ namespace {
 constexpr std::chrono::microseconds kStepSlice{200};
 constexpr double kDefaultRefreshHz = 60;
 constexpr std::chrono::nanoseconds kDefaultFrame{16'666'667};
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+
+// Paths are UTF-8 on Windows, where the wide calls take them.
+std::string pathBytes(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+bool isTrustedDataFile(const std::string& folder, const std::string& name) {
+    return isTrustedFile(folder, name);
+}
+
+bool mayHoldDataFiles(const std::string& folder) {
+    return isFolderPrivateToPlayer(folder, true);
+}
+#else
+constexpr char kSeparator = '/';
+
+// Paths are bytes, whatever their encoding.
+std::string pathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+bool isTrustedDataFile(const std::string& folder, const std::string& name) {
+    const int file = openTrustedFile(folder, name, ::geteuid());
+    if (file >= 0) {
+        ::close(file);
+    }
+    return file >= 0;
+}
+
+bool mayHoldDataFiles(const std::string& folder) {
+    return !folder.empty() && folder.front() == '/' && isFolderPrivateTo(folder, ::geteuid(), true);
+}
+#endif
 
 bool showMessage(QWidget* parent, const PlayerText& text, const std::string& title,
                  QMessageBox::StandardButtons buttons) {
@@ -200,33 +242,21 @@ std::string QtPlatformServices::dataFilePath(const std::string& name) const {
     // Built as bytes: a program folder whose name is not valid UTF-8 would not survive a QString. A data
     // file is read by the sound module's parser, so it is taken only where the module itself would be: from
     // a folder no one but the player or root can change.
-    const uid_t player = ::geteuid();
-    const auto trusted = [&](const std::string& folder) {
-        const int file = openTrustedFile(folder, name, player);
-        if (file >= 0) {
-            ::close(file);
-        }
-        return file >= 0;
-    };
     const std::string folder = programFolder();
-    if (trusted(folder)) {
-        return folder + "/" + name;
+    if (isTrustedDataFile(folder, name)) {
+        return folder + kSeparator + name;
     }
     for (const QString& located :
          QStandardPaths::locateAll(QStandardPaths::AppDataLocation, QString::fromStdString(name))) {
-        const std::string path = QFile::encodeName(located).toStdString();
-        if (trusted(std::filesystem::path(path).parent_path().string())) {
-            return path;
+        if (isTrustedDataFile(pathBytes(QFileInfo(located).absolutePath()), name)) {
+            return pathBytes(located);
         }
     }
     // Where the player would put one: beside the program when the game could take it from there.
-    const bool folderTrusted =
-        !folder.empty() && folder.front() == '/' && isFolderPrivateTo(folder, player, true);
-    return folderTrusted
-               ? folder + "/" + name
-               : QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                         .toStdString() +
-                     "/" + name;
+    return mayHoldDataFiles(folder)
+               ? folder + kSeparator + name
+               : pathBytes(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) + kSeparator +
+                     name;
 }
 
 }  // namespace zipglow

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QWinEventNotifier>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -58,7 +59,14 @@ SingleInstance::SingleInstance(const std::string& savePath)
         ::CreateFileW(widePath(lockPath.toStdString()).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (lock == INVALID_HANDLE_VALUE) {
-        first_ = ::GetLastError() != ERROR_SHARING_VIOLATION;
+        const DWORD error = ::GetLastError();
+        first_ = error != ERROR_SHARING_VIOLATION;
+        if (first_) {
+            std::fprintf(stderr,
+                         "zipglow: cannot make sure that no other copy of the game uses %s (%s); a save "
+                         "changed by another copy will not be written over\n",
+                         savePath_.c_str(), windowsErrorText(error).c_str());
+        }
         return;
     }
     lock_ = lock;

@@ -13,7 +13,8 @@ namespace zipglow {
 /// What the save store does to the disk when it replaces the save, each step on its own, relative to a
 /// folder opened once, so that the order can be checked (the text reaches the disk before the new file
 /// takes the save's name) and a folder renamed meanwhile cannot send the save elsewhere. Handles are the
-/// system's; every call returns 0 on success or the system's error number.
+/// system's; every call returns 0 on success or the system's error number (on Windows, GetLastError's, and
+/// the handles are numbers standing for the system's).
 class SaveFileSystem {
   public:
     virtual ~SaveFileSystem() = default;

@@ -6,25 +6,34 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "save/save_file_system.h"
+#ifdef _WIN32
+#include "save/save_files_windows.h"
+#else
 #include "save/save_files.h"
+#endif
 #include "save/save_format.h"
 #include "save/save_slot.h"
 
 namespace zipglow {
 
-/// `folder` and `name` with exactly one '/' between them, whatever either brings; an empty folder gives
-/// `name` alone.
+/// `folder` and `name` with exactly one '/' between them (a '\\' on Windows), whatever either brings; an
+/// empty folder gives `name` alone.
 std::string joinProgramPath(const std::string& folder, const std::string& name);
 
 /// Finds, reads and replaces the one save file, `save.dat`. It lives in the program folder when that
 /// folder is the player's own (no other user can change anything in it) and a file can be created there,
 /// otherwise in the per-user folder; a copy installed for the whole system always keeps it in the
 /// per-user folder. Paths are bytes in any encoding; a folder that is not an absolute path is never used.
+///
+/// On Windows the same rules hold with the system's means: a folder is the player's own by its owner and
+/// access list, links and junctions are never read through, the save's folder is held open so that it
+/// cannot be renamed or removed while the game runs, and modes have no meaning.
 class SaveStore : public SaveSlot {
   public:
     /// Decides once, now, where saves go: a program folder equal to `installedFolder` (where a
@@ -82,8 +91,14 @@ class SaveStore : public SaveSlot {
     /// The handle of the folder saves go to, opened when it is first there; a program folder that was
     /// removed is not made anew. Nothing on success, otherwise why there is none.
     std::optional<std::string> openWriteFolder();
+#ifdef _WIN32
+    /// The serial number of a file's volume and the file's index on it.
+    using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
+#else
+    using FileIdentity = std::pair<dev_t, ino_t>;
+#endif
     /// What now stands at the save's name, followed to the player's own file; (0, 0) for nothing.
-    std::pair<dev_t, ino_t> saveNow() const;
+    FileIdentity saveNow() const;
 
 #ifndef _WIN32
     uid_t player_;
@@ -95,11 +110,15 @@ class SaveStore : public SaveSlot {
     std::string writePath_;
     std::string keptAside_;
     std::optional<std::string> autosaveFailure_;
+#ifdef _WIN32
+    WindowsSaveFileSystem ownFiles_;
+#else
     PosixSaveFileSystem ownFiles_;
+#endif
     SaveFileSystem* files_;
     int folder_ = -1;
     bool refuseOthers_ = false;
-    std::pair<dev_t, ino_t> lastSeen_{0, 0};
+    FileIdentity lastSeen_{0, 0};
 };
 
 }  // namespace zipglow

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "save/save_file_system.h"
+
+namespace zipglow {
+
+// The Windows layer under the save store. Paths are UTF-8 and go to the wide system calls. No file is ever
+// created at a name that something already has (CREATE_NEW), and reasons are the system's own words.
+
+/// Creates an empty file at `path` when nothing is there; otherwise leaves it alone.
+void createEmptyFile(const std::string& path);
+
+/// Creates `folder` and each missing folder above it. Returns nothing on success, otherwise the system's
+/// reason; a file standing where a folder should be is not a folder.
+std::optional<std::string> makeFolders(const std::string& folder);
+
+/// Whether a new file can be created beside `path`: a temporary file is really created there, as
+/// replaceDurably does for `path`, and removed again.
+bool acceptsNewFilesBeside(const std::string& path);
+
+/// The save's file system as Windows gives it. A folder is held open without leave to delete it, so that
+/// it cannot be renamed or removed while it is open (on NTFS, nor can a folder above it), and what is done
+/// by name in it stays in it. A folder is synced by the rename itself, which is written through.
+class WindowsSaveFileSystem : public SaveFileSystem {
+  public:
+    WindowsSaveFileSystem() = default;
+    /// Closes whatever is still open.
+    ~WindowsSaveFileSystem() override;
+    WindowsSaveFileSystem(const WindowsSaveFileSystem&) = delete;
+    WindowsSaveFileSystem& operator=(const WindowsSaveFileSystem&) = delete;
+
+    int openFolder(const std::string& path, int& folder) override;
+    int createTemporary(int folder, const std::string& stem, int& file, std::string& name) override;
+    /// Windows files have no mode: the new file takes the access list its folder passes on.
+    int setMode(int file, mode_t mode) override;
+    int write(int file, const std::string& text) override;
+    int sync(int handle) override;
+    int close(int handle) override;
+    int rename(int folder, const std::string& from, const std::string& to) override;
+    int remove(int folder, const std::string& name) override;
+
+  private:
+    struct Open {
+        void* handle;
+        /// The folder's own path for a folder, empty for a file.
+        std::wstring folder;
+    };
+    int keep(void* handle, std::wstring folder);
+    /// The entry of an open handle, or nullptr.
+    const Open* find(int handle) const;
+    /// `name` in the open `folder`, or empty when `folder` is not one.
+    std::wstring pathIn(int folder, const std::string& name) const;
+
+    std::map<int, Open> open_;
+    int next_ = 1;
+};
+
+/// Replaces whatever is at `name` in the open `folder` (a folder excepted) with a file holding `text`, so
+/// that a crash or power cut leaves either the old file or the new one: the text goes to a temporary file
+/// beside it whose name no one can foresee, reaches the disk, and only then takes the name. Returns nothing
+/// on success, otherwise a short reason. A failure leaves the old file untouched and no temporary file
+/// behind. `mode` is handed to the file system, which on Windows has no use for it.
+std::optional<std::string> replaceDurably(SaveFileSystem& files, int folder, const std::string& name,
+                                          const std::string& text, mode_t mode);
+
+/// Removes what saves cut off by a crash left beside `path`: plain files named as replaceDurably names its
+/// temporary files and untouched for a minute, so that none still being written by another copy of the
+/// game is taken.
+void removeLeftTemporaries(const std::string& path);
+
+}  // namespace zipglow
