@@ -6,7 +6,8 @@
 
 # Runs as root inside a new minimal Debian (see scripts/check-package.sh --fresh-debian): installs the package
 # with only what it declares, checks its files and libraries, starts the game headless, then plays the part of
-# a player under Xvfb with a window manager: close the window, answer both boxes with Return, find the save.
+# a player under Xvfb with a window manager: a new game from the keyboard, back to the menu and quit through
+# the window's close button, each box answered with Return; then the save and the sound module are looked for.
 # Usage: fresh-debian-check.sh PACKAGE.deb APP_ID
 set -euo pipefail
 deb=$1 app_id=$2
@@ -121,7 +122,20 @@ answer_box() {
     xdotool key Return
     answered=$box
 }
-# The close request the title bar's close button sends: on the menu the game asks, then says goodbye.
+# A new game from the keyboard (the first key shows the frame, Home puts it on New game, Space presses it):
+# the sound module is loaded once the board is shown.
+focused_window() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+sound_module_loaded() {
+    grep 'zipglow_sound.so' /tmp/zipglow.strace | grep -v ENOENT | grep -q /usr/lib/x86_64-linux-gnu/zipglow/
+}
+xdotool windowactivate "$window" 2>/dev/null
+within 10 focused_window || echo "the game's window does not take the keyboard" >&2
+xdotool key --delay 100 Home Home space
+within 60 sound_module_loaded || echo "no board with its sound after New game" >&2
+# The close request the title bar's close button sends: on the board the game asks to go back to the menu,
+# on the menu it asks to quit, then says goodbye.
+wmctrl -i -c "$window"
+answer_box "back to the menu?"
 wmctrl -i -c "$window"
 answer_box "quit?" && answer_box "goodbye"
 ended() { ! kill -0 "$player" 2>/dev/null; }
@@ -132,7 +146,7 @@ if within 60 ended; then
 fi
 kill "$wm" "$xvfb" 2>/dev/null
 if [[ -z "$status" ]]; then
-    echo "the game is still running after the close button and two Returns" >&2
+    echo "the game is still running after the close button and three Returns" >&2
     kill "$player"
     exit 1
 fi

@@ -9,7 +9,8 @@
 # the changelog agree, and the changelog is signed by the package's maintainer. With --fresh-debian it also
 # installs the package into a new minimal Debian of the release named (bookworm or trixie; by default the
 # release this system runs; see scripts/debian-chroot.sh), starts the installed game there as a normal user
-# under Xvfb, quits it through the window's close button and looks for the save in the per-user folder.
+# under Xvfb, begins a new game, quits through the window's close button and looks for the save in the per-user
+# folder and for the sound module the board loaded.
 # A package's dependencies are those of the release it was built on: check it on that release.
 # Usage: scripts/check-package.sh [--fresh-debian[=RELEASE]] zipglow_<version>_<arch>.deb      Run as root.
 set -euo pipefail
