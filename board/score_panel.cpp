@@ -10,8 +10,13 @@
 namespace zipglow {
 
 std::string formatNumber(std::int32_t value) {
-    std::string text = value >= 0 ? " " : "";
-    return text += std::to_string(value);
+    // Inserted rather than written as " " + text, which GCC 12's optimiser takes for an overlapping copy and
+    // warns about (-Wrestrict) in Release builds.
+    std::string text = std::to_string(value);
+    if (value >= 0) {
+        text.insert(text.begin(), ' ');
+    }
+    return text;
 }
 
 void refreshScore(GameState& game, ScorePanel& panel, PlatformServices& platform) {

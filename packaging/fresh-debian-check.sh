@@ -6,7 +6,8 @@
 
 # Runs as root inside a new minimal Debian (see scripts/check-package.sh --fresh-debian): installs the package
 # with only what it declares, checks its files and libraries, starts the game headless, then plays the part of
-# a player under Xvfb with a window manager: close the window, answer both boxes with Return, find the save.
+# a player under Xvfb with a window manager: a new game from the keyboard, back to the menu and quit through
+# the window's close button, each box answered with Return; then the save and the sound module are looked for.
 # Usage: fresh-debian-check.sh PACKAGE.deb APP_ID
 set -euo pipefail
 deb=$1 app_id=$2
@@ -67,41 +68,85 @@ echo "-- the game under Xvfb, closed through the window manager as its close but
 as_player bash -s "$game" <<'PLAY' || fail "the played check"
 set -u
 game=$1
-export DISPLAY=:42 XDG_RUNTIME_DIR=/tmp/runtime-player
+export XDG_RUNTIME_DIR=/tmp/runtime-player
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-Xvfb :42 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+# Runs a command every 0.2 s until it succeeds, at most for the seconds given: each step waits for what it
+# needs, however busy the machine, and a step that never comes ends the check instead of hanging it.
+within() {
+    local seconds=$1 try
+    shift
+    for ((try = 0; try < seconds * 5; try++)); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# Xvfb picks a free display and names it (no clash with another X server), and -noreset keeps it from
+# resetting when its last client leaves, which would drop a client connecting at that moment.
+: >/tmp/display
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>/tmp/display >/tmp/xvfb.log 2>&1 &
 xvfb=$!
-sleep 2
+display_named() { [[ $(</tmp/display) == *[0-9] ]]; }
+within 30 display_named || { cat /tmp/xvfb.log; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(</tmp/display)
 openbox >/tmp/openbox.log 2>&1 &
 wm=$!
-sleep 2
+within 30 wmctrl -m >/dev/null 2>&1 || { cat /tmp/openbox.log; echo "the window manager did not start" >&2; exit 1; }
 strace -f -e trace=%file -o /tmp/zipglow.strace "$game" >/tmp/zipglow.log 2>&1 &
 player=$!
 window=
-for _ in $(seq 40); do
-    window=$(xdotool search --onlyvisible --name '^ZipGlow' 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
-    sleep 0.5
-done
+game_window() {
+    window=$(xdotool search --onlyvisible --name '^ZipGlow' 2>/dev/null | head -n 1) && [[ -n $window ]]
+}
+# A window the window manager has taken in and can close.
+managed() { wmctrl -l | grep -qi "^0x0*$(printf '%x' "$window") "; }
+within 60 game_window && within 30 managed || {
+    kill "$player" "$wm" "$xvfb" 2>/dev/null
+    sed 's/^/  /' /tmp/zipglow.log
+    echo "no game window" >&2
+    exit 1
+}
 echo "window: $window \"$(xdotool getwindowname "$window" 2>/dev/null)\""
-sleep 2
-# The close request the title bar's close button sends: on the menu the game asks, then says goodbye.
+# The game's boxes are titled "Zipglow". Waits for a box other than the one answered before, and answers it
+# with Return once it has the keyboard.
+box='' answered=''
+new_box() {
+    box=$(xdotool search --onlyvisible --name '^Zipglow$' 2>/dev/null | grep -vx "${answered:-none}" | head -n 1) &&
+        [[ -n $box ]]
+}
+focused() { [[ $(xdotool getactivewindow 2>/dev/null) == "$box" ]]; }
+answer_box() {
+    within 30 new_box || { echo "no box: $1" >&2; return 1; }
+    xdotool windowactivate "$box" 2>/dev/null
+    within 10 focused || { echo "the box \"$1\" does not take the keyboard" >&2; return 1; }
+    xdotool key Return
+    answered=$box
+}
+# A new game from the keyboard (the first key shows the frame, Home puts it on New game, Space presses it):
+# the sound module is loaded once the board is shown.
+focused_window() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+sound_module_loaded() {
+    grep 'zipglow_sound.so' /tmp/zipglow.strace | grep -v ENOENT | grep -q /usr/lib/x86_64-linux-gnu/zipglow/
+}
+xdotool windowactivate "$window" 2>/dev/null
+within 10 focused_window || echo "the game's window does not take the keyboard" >&2
+xdotool key --delay 100 Home Home space
+within 60 sound_module_loaded || echo "no board with its sound after New game" >&2
+# The close request the title bar's close button sends: on the board the game asks to go back to the menu,
+# on the menu it asks to quit, then says goodbye.
 wmctrl -i -c "$window"
-sleep 2
-xdotool key Return
-sleep 2
-xdotool key Return
+answer_box "back to the menu?"
+wmctrl -i -c "$window"
+answer_box "quit?" && answer_box "goodbye"
+ended() { ! kill -0 "$player" 2>/dev/null; }
 status=
-for _ in $(seq 20); do
-    if ! kill -0 "$player" 2>/dev/null; then
-        wait "$player"
-        status=$?
-        break
-    fi
-    sleep 0.5
-done
+if within 60 ended; then
+    wait "$player"
+    status=$?
+fi
 kill "$wm" "$xvfb" 2>/dev/null
 if [[ -z "$status" ]]; then
-    echo "the game is still running after the close button and two Returns" >&2
+    echo "the game is still running after the close button and three Returns" >&2
     kill "$player"
     exit 1
 fi

@@ -48,7 +48,7 @@ done
 log=$(mktemp "/tmp/zipglow-fresh-$release.XXXXXX.log")
 finish() {
     if $keep && [[ -n $chroot_dir ]]; then
-        for mounted in dev/pts dev sys proc; do umount "$chroot_dir/$mounted" 2>/dev/null || true; done
+        debian_chroot_unmount
         echo "kept $chroot_dir"
     else
         debian_chroot_remove

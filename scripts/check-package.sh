@@ -9,7 +9,8 @@
 # the changelog agree, and the changelog is signed by the package's maintainer. With --fresh-debian it also
 # installs the package into a new minimal Debian of the release named (bookworm or trixie; by default the
 # release this system runs; see scripts/debian-chroot.sh), starts the installed game there as a normal user
-# under Xvfb, quits it through the window's close button and looks for the save in the per-user folder.
+# under Xvfb, begins a new game, quits through the window's close button and looks for the save in the per-user
+# folder and for the sound module the board loaded.
 # A package's dependencies are those of the release it was built on: check it on that release.
 # Usage: scripts/check-package.sh [--fresh-debian[=RELEASE]] zipglow_<version>_<arch>.deb      Run as root.
 set -euo pipefail
@@ -68,8 +69,21 @@ metainfo="$tree/usr/share/metainfo/$app_id.metainfo.xml"
 
 echo "== desktop-file-validate"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-echo "== appstreamcli validate --no-net"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# The project has no public web address yet, so the metainfo names no homepage. AppStream 1.0 (Debian 13)
+# warns about that (url-homepage-missing), and Debian 13's lintian fails the package with
+# appstream-metadata-validation-failed, its report of that same "appstreamcli validate-tree". That one finding
+# is lowered to a note here, every other warning still fails the check, and lintian leaves the validation to
+# this step. AppStream 0.16 (Debian 12) neither warns about it nor knows the tag.
+appstream=(appstreamcli validate-tree --no-net)
+lintian_skips=()
+if dpkg --compare-versions "$(appstreamcli --version | sed -n 's/^AppStream version: //p')" ge 1.0; then
+    appstream+=(--override=url-homepage-missing=info)
+fi
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    lintian_skips=(--suppress-tags appstream-metadata-validation-failed)
+fi
+echo "== ${appstream[*]}"
+"${appstream[@]}" "$tree" || fail "appstreamcli validate-tree"
 
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [[ -x "$tree/usr/games/$exec_name" || -x "$tree/usr/bin/$exec_name" ]] ||
@@ -98,7 +112,7 @@ changelog_maintainer=$(zcat "$tree/usr/share/doc/zipglow/changelog.gz" | sed -n 
     fail "packaging/changelog is signed by $changelog_maintainer, the package's maintainer is $maintainer"
 
 echo "== lintian"
-lintian --info --pedantic --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+lintian --info --pedantic --fail-on error,warning "${lintian_skips[@]}" "$deb" || fail "lintian reports errors or warnings"
 
 # --- A new minimal Debian with the package installed.
 if [[ -n $fresh ]]; then

@@ -58,6 +58,9 @@ debian_chroot_make() {
         tail -n 20 "$log"
         return 1
     fi
+    # The new root is a mount point of its own, as a real system's is: the tests that make their mounts
+    # private in a namespace of their own (mount --make-rprivate /) need "/" to be one.
+    mount --bind "$chroot_dir" "$chroot_dir"
     mount -t proc proc "$chroot_dir/proc"
     mount -t sysfs sys "$chroot_dir/sys"
     mount --bind /dev "$chroot_dir/dev"
@@ -73,6 +76,14 @@ debian_chroot_run() {
         HOME=/root LC_ALL=C.UTF-8 "$@"
 }
 
+# Unmounts what debian_chroot_make mounted, the new root itself last.
+debian_chroot_unmount() {
+    local mounted
+    for mounted in dev/pts dev sys proc ""; do
+        umount "$chroot_dir/$mounted" 2>/dev/null || umount -l "$chroot_dir/$mounted" 2>/dev/null || true
+    done
+}
+
 debian_chroot_remove() {
     [[ -n $chroot_dir && -d $chroot_dir ]] || return 0
     # What the checks left running inside (a sound server, an X server) would keep the mounts busy.
@@ -85,11 +96,8 @@ debian_chroot_remove() {
         sleep 1
         kill -KILL "${pids[@]}" 2>/dev/null || true
     fi
-    local mounted
-    for mounted in dev/pts dev sys proc; do
-        umount "$chroot_dir/$mounted" 2>/dev/null || umount -l "$chroot_dir/$mounted" 2>/dev/null || true
-    done
-    if grep -q " $chroot_dir/" /proc/mounts; then
+    debian_chroot_unmount
+    if grep -qF -e " $chroot_dir/" -e " $chroot_dir " /proc/mounts; then
         echo "left $chroot_dir in place: something is still mounted in it" >&2
     else
         rm -rf "$chroot_dir"
