@@ -34,15 +34,6 @@ void onSignal(int number) {
     errno = savedErrno;
 }
 
-bool anyWindowShown() {
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> finish, std::function<void(int)> end)
@@ -96,22 +87,6 @@ void SessionEnd::signalled() {
     while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
     }
     endNow();
-}
-
-void SessionEnd::commitData(QSessionManager&) {
-    // The logout may still be cancelled, or this may only be a checkpoint of the session: the game goes
-    // on, and the session ends it later by a signal or by quitting the application.
-    save_();
-}
-
-bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
-    // A quit that would close an open window comes from the desktop (the session manager's "die"):
-    // the game's own quit closes its window first and asks nothing more.
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit && anyWindowShown()) {
-        endNow();
-        return true;
-    }
-    return false;
 }
 
 void SessionEnd::inForkedChild() {

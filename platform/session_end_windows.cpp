@@ -19,15 +19,6 @@ namespace {
 // watcher at a time.
 std::atomic<SessionEnd*> watcher{nullptr};
 
-bool anyWindowShown() {
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> finish, std::function<void(int)> end)
@@ -65,22 +56,6 @@ int __stdcall SessionEnd::onConsoleEvent(unsigned long type) {
     // this thread waits until the game is saved and the process ends there.
     QMetaObject::invokeMethod(target, &SessionEnd::endNow, Qt::BlockingQueuedConnection);
     return TRUE;
-}
-
-void SessionEnd::commitData(QSessionManager&) {
-    // Windows asks before it ends the session (WM_QUERYENDSESSION), and another program may still refuse
-    // the logoff: the game goes on, and the session ends it later through the quit below.
-    save_();
-}
-
-bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
-    // A quit that would close an open window comes from Windows ending the session (WM_ENDSESSION): the
-    // game's own quit closes its window first and asks nothing more.
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit && anyWindowShown()) {
-        endNow();
-        return true;
-    }
-    return false;
 }
 
 void SessionEnd::atExit() {

@@ -35,8 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 // The connection itself is the request; the first copy answers once its window has been raised.
 constexpr std::string_view kShownAnswer = "shown\n";
-// The later copy is gone within a second of its start either way.
-constexpr std::chrono::milliseconds kAnswerWait{800};
 // A flood of requests must not keep the window from its own work: the rest wait for the next wake-up.
 constexpr int kMostRequestsPerWake = 8;
 // Requests beyond these are refused at once; a later copy then tries again until it gives up.
@@ -269,15 +267,6 @@ bool SingleInstance::askFirstToShow(std::chrono::milliseconds wait) const {
     const bool shown = isPlayersOwn(socket) && answerBefore(socket, deadline) == kShownAnswer;
     ::close(socket);
     return shown;
-}
-
-int SingleInstance::handOverToFirst() const {
-    if (askFirstToShow(kAnswerWait)) {
-        return EXIT_SUCCESS;
-    }
-    std::fprintf(stderr, "zipglow: the game is already running for %s but does not answer\n",
-                 savePath_.c_str());
-    return EXIT_FAILURE;
 }
 
 }  // namespace zipglow

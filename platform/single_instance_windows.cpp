@@ -23,9 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The later copy is gone within a second of its start either way.
-constexpr std::chrono::milliseconds kAnswerWait{800};
-
 void closeHandle(void*& handle) {
     if (handle) {
         ::CloseHandle(static_cast<HANDLE>(handle));
@@ -139,15 +136,6 @@ bool SingleInstance::askFirstToShow(std::chrono::milliseconds wait) const {
         ::CloseHandle(answer);
     }
     return answered;
-}
-
-int SingleInstance::handOverToFirst() const {
-    if (askFirstToShow(kAnswerWait)) {
-        return EXIT_SUCCESS;
-    }
-    std::fprintf(stderr, "zipglow: the game is already running for %s but does not answer\n",
-                 savePath_.c_str());
-    return EXIT_FAILURE;
 }
 
 }  // namespace zipglow
