@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "save/durable_replace.h"
 #include "save/save_file_system.h"
 
 namespace zipglow {
@@ -42,16 +43,6 @@ class PosixSaveFileSystem : public SaveFileSystem {
     int rename(int folder, const std::string& from, const std::string& to) override;
     int remove(int folder, const std::string& name) override;
 };
-
-/// Replaces whatever is at `name` in the open `folder` (a folder excepted) with a regular file holding
-/// `text` with permission bits `mode`, so that a crash or power cut leaves either the old file or the new
-/// one. The text goes to a temporary file beside it whose name no one can foresee, reaches the disk, and
-/// only then takes the name; then the folder reaches the disk. Returns nothing on success, otherwise a
-/// short reason such as "No space left on device". A failure leaves the old file untouched and no
-/// temporary file behind, except a failure to sync the folder, which comes after the new file took its
-/// place.
-std::optional<std::string> replaceDurably(SaveFileSystem& files, int folder, const std::string& name,
-                                          const std::string& text, mode_t mode);
 
 /// Removes what saves cut off by a crash left beside `path`: regular files of `player` named as
 /// replaceDurably names its temporary files and untouched for a minute, so that none still being written

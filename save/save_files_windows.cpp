@@ -50,19 +50,6 @@ HANDLE createNew(const std::wstring& stem, std::wstring& name) {
     return INVALID_HANDLE_VALUE;
 }
 
-// Fills the new file and closes it; 0 once all of it is on the disk.
-int fillDurably(SaveFileSystem& files, int file, const std::string& text, mode_t mode) {
-    int error = files.setMode(file, mode);
-    if (error == 0) {
-        error = files.write(file, text);
-    }
-    if (error == 0) {
-        error = files.sync(file);
-    }
-    const int closed = files.close(file);
-    return error != 0 ? error : closed;
-}
-
 bool isTemporaryName(const std::wstring& name, const std::wstring& base) {
     const std::wstring stem = base + kTemporaryInfix;
     return name.size() == stem.size() + kRandomLength &&
@@ -240,24 +227,8 @@ int WindowsSaveFileSystem::remove(int folder, const std::string& name) {
     return ::DeleteFileW(path.c_str()) ? 0 : static_cast<int>(::GetLastError());
 }
 
-std::optional<std::string> replaceDurably(SaveFileSystem& files, int folder, const std::string& name,
-                                          const std::string& text, mode_t mode) {
-    int file = -1;
-    std::string temporary;
-    if (const int error = files.createTemporary(folder, name + ".new.", file, temporary); error != 0) {
-        return windowsErrorText(static_cast<DWORD>(error));
-    }
-    int error = fillDurably(files, file, text, mode);
-    // The new name reaches the disk only after the text, so a power cut never leaves an empty save.
-    if (error == 0) {
-        error = files.rename(folder, temporary, name);
-    }
-    if (error != 0) {
-        files.remove(folder, temporary);
-        return windowsErrorText(static_cast<DWORD>(error));
-    }
-    error = files.sync(folder);
-    return error == 0 ? std::nullopt : std::optional(windowsErrorText(static_cast<DWORD>(error)));
+std::string fileErrorText(int error) {
+    return windowsErrorText(static_cast<DWORD>(error));
 }
 
 void removeLeftTemporaries(const std::string& path) {

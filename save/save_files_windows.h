@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "save/durable_replace.h"
 #include "save/save_file_system.h"
 
 namespace zipglow {
@@ -64,14 +65,6 @@ class WindowsSaveFileSystem : public SaveFileSystem {
     std::map<int, Open> open_;
     int next_ = 1;
 };
-
-/// Replaces whatever is at `name` in the open `folder` (a folder excepted) with a file holding `text`, so
-/// that a crash or power cut leaves either the old file or the new one: the text goes to a temporary file
-/// beside it whose name no one can foresee, reaches the disk, and only then takes the name. Returns nothing
-/// on success, otherwise a short reason. A failure leaves the old file untouched and no temporary file
-/// behind. `mode` is handed to the file system, which on Windows has no use for it.
-std::optional<std::string> replaceDurably(SaveFileSystem& files, int folder, const std::string& name,
-                                          const std::string& text, mode_t mode);
 
 /// Removes what saves cut off by a crash left beside `path`: plain files named as replaceDurably names its
 /// temporary files and untouched for a minute, so that none still being written by another copy of the
