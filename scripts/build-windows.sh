@@ -213,8 +213,9 @@ build_gtest() {
 }
 
 build_deps() {
-    need_packages dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build qt6-base-dev-tools \
-        qt6-l10n-tools qt6-translations-l10n googletest zip
+    # qt6-base-dev holds the host Qt's CMake files (Qt6HostInfo), which the cross-build of Qt reads.
+    need_packages dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build qt6-base-dev \
+        qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n googletest zip
     setup_apt_sources
     build_gtest
     build_qt
