@@ -7,6 +7,7 @@
 #include <SDL.h>
 #ifdef __linux__
 #include <alsa/asoundlib.h>
+#include <sys/stat.h>
 #endif
 
 #include <cstdint>
@@ -51,6 +52,32 @@ constexpr int kSilentBlocksAtStart = 1;
 // Without a sound card ALSA explains at length on stderr why it found none; the one line the game prints
 // says it better.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+#ifdef __linux__
+/// Whether a PipeWire server listens where its library would look for one: $PIPEWIRE_REMOTE (a socket name,
+/// or a path), else "pipewire-0", in $PIPEWIRE_RUNTIME_DIR or else $XDG_RUNTIME_DIR. Without one, loading
+/// the library only fills stderr with its complaints.
+bool pipeWireServerListens() {
+    const char* remote = std::getenv("PIPEWIRE_REMOTE");
+    std::string socket = remote != nullptr && *remote != '\0' ? remote : "pipewire-0";
+    if (socket.front() != '/') {
+        const char* folder = std::getenv("PIPEWIRE_RUNTIME_DIR");
+        if (folder == nullptr || *folder == '\0') {
+            folder = std::getenv("XDG_RUNTIME_DIR");
+        }
+        if (folder == nullptr || *folder == '\0') {
+            return false;
+        }
+        socket = std::string(folder) + '/' + socket;
+    }
+    struct stat status {};
+    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+#else
+bool pipeWireServerListens() {
+    return false;
+}
 #endif
 
 std::string sdlError(const std::string& what) {
@@ -215,7 +242,7 @@ bool SdlPopOutput::switchToPipeWire() {
     // never looks further. A way out the player chose is left alone.
     const char* current = SDL_GetCurrentAudioDriver();
     if (std::getenv("SDL_AUDIODRIVER") != nullptr ||
-        (current != nullptr && std::strcmp(current, "pipewire") == 0)) {
+        (current != nullptr && std::strcmp(current, "pipewire") == 0) || !pipeWireServerListens()) {
         return false;
     }
     SDL_AudioQuit();
