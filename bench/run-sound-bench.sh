@@ -31,28 +31,15 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zipglow-sound-bench.XXXXXX")
 server="" hogs=()
 cleanup() {
     [[ ${#hogs[@]} -gt 0 ]] && kill "${hogs[@]}" 2>/dev/null
-    [[ -n $server ]] && kill "$server" 2>/dev/null
+    stop_pulse_server
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkdir -m 700 "$work/home" "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config
-export PULSE_SERVER=unix:$work/runtime/pulse/native
-unset PULSE_SINK PULSE_SOURCE DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER
-
-# A desktop's sound server runs ahead of ordinary work through rtkit; root can give this one the same place.
-realtime=()
-chrt -r 10 true 2>/dev/null && realtime=(chrt -r 10)
-"${realtime[@]}" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
-    -L module-native-protocol-unix -L 'module-null-sink sink_name=s' >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pactl info >/dev/null 2>&1 || { cat "$work/server.log"; echo "the private PulseAudio server did not start" >&2; exit 1; }
+unset DBUS_SESSION_BUS_ADDRESS
+. "$repo/tests/sound/pulse_server.sh"
+start_pulse_server
 sox "$pop_wav" -t raw -e signed-integer -b 16 -L -c 1 -r 44100 "$work/pop.raw"
 
 load() {  # on|off: two CPU-bound processes beside the player, or none

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "save_files_windows.h"
+#include "save_files.h"
 
 #include <windows.h>
 

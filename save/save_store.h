@@ -12,11 +12,7 @@
 #include <utility>
 
 #include "save/save_file_system.h"
-#ifdef _WIN32
-#include "save/save_files_windows.h"
-#else
 #include "save/save_files.h"
-#endif
 #include "save/save_format.h"
 #include "save/save_slot.h"
 
@@ -87,6 +83,19 @@ class SaveStore : public SaveSlot {
     void refuseSavesOfOthers();
 
   private:
+    /// What stands at a save's name; see save_store_system.h.
+    struct Entry;
+
+    /// Settles where saves go, as the constructor says, and opens that folder.
+    void placeSaves(const std::string& programFolder, const std::string& installedFolder);
+    /// Whether `folder` is the player's own: no other user can change anything in it.
+    bool isPrivateFolder(const std::string& folder) const;
+    /// What is at `path`, by this system's rule of what a save is.
+    Entry inspect(const std::string& path) const;
+    /// Removes what saves cut off by a crash left beside the write location.
+    void clearLeftTemporaries() const;
+    /// Puts `text` in the place of the save in the open write folder, as write() says.
+    std::optional<std::string> replaceSave(const std::string& text);
     void createEmptySave();
     /// The handle of the folder saves go to, opened when it is first there; a program folder that was
     /// removed is not made anew. Nothing on success, otherwise why there is none.

@@ -24,31 +24,11 @@ recorder=
 game=
 xvfb=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/pulse_server.sh"
 start_scratch zipglow-sound recorder game server xvfb
 
-# Nothing of the person running the tests is used: a home, a runtime folder and a server of our own. The
-# server runs as whoever runs the tests, root included (as in CI), which it allows with a warning.
-mkdir -m 700 "$work/home" "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config
-export PULSE_SERVER=unix:$work/runtime/pulse/native
-unset PULSE_SINK PULSE_SOURCE SDL_AUDIODRIVER
-
-# A desktop's sound server runs ahead of ordinary work (through rtkit); one that a busy machine starves breaks
-# every stream it plays, whatever the game does. Root, as in CI, can give ours the same place.
-realtime=()
-chrt -r 10 true 2>/dev/null && realtime=(chrt -r 10)
-"${realtime[@]}" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading --log-level=info \
-    -L module-native-protocol-unix -L 'module-null-sink sink_name=s' >"$work/server.log" 2>&1 &
-server=$!
-for ((try = 0; try < 100; try++)); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if ! pactl info >/dev/null 2>&1; then
-    cat "$work/server.log"
-    echo "FAILED: the private PulseAudio server did not start"
-    exit 1
-fi
+# The server's log names every stream it creates and frees, which the checks below read.
+start_pulse_server --log-level=info
 
 # --- The scripted pops, recorded.
 # A null sink renders in blocks as long as its streams allow, up to seconds: a recorder that asks for little

@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the save store does alike on every system; what each system does its own way is in save_store.cpp
+// and save_store_windows.cpp, behind save_store_system.h.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "files/small_file.h"
+#include "save/save_files.h"
+#include "save/save_store.h"
+#include "save/save_store_system.h"
+
+namespace zipglow {
+namespace {
+
+using save_system::isAbsolute;
+using save_system::kSaveName;
+
+// A save is about 300 bytes; reading stops here so that a huge stray file cannot exhaust memory.
+constexpr std::size_t kMostBytesRead = 1 << 20;
+
+}  // namespace
+
+void SaveStore::placeSaves(const std::string& programFolder, const std::string& installedFolder) {
+    // An installed copy is shared by every player of the machine, and a folder others may change (on
+    // Windows, one under C:\ that every signed-in user may write to, or a shared drive) may hold anything
+    // they put there for the player to open; the store then knows only the per-user save.
+    const bool installed = !installedFolder.empty() && programFolder == installedFolder;
+    const bool usable = !installed && isAbsolute(programFolder) && isPrivateFolder(programFolder);
+    programSave_ = usable ? joinProgramPath(programFolder, kSaveName) : userSave_;
+    inUserFolder_ = !usable || !acceptsNewFilesBeside(programSave_);
+    writePath_ = inUserFolder_ ? userSave_ : programSave_;
+    openWriteFolder();
+}
+
+void SaveStore::refuseSavesOfOthers() {
+    refuseOthers_ = true;
+}
+
+std::string SaveStore::readPath() const {
+    // The write location comes first: when the program folder takes no files, a save left there is
+    // older than the one the game has been writing to the user folder since.
+    const std::string& other = inUserFolder_ ? programSave_ : userSave_;
+    const bool nothingWhereSavesGo = inspect(writePath_).kind == Entry::Kind::Missing;
+    return nothingWhereSavesGo && inspect(other).kind == Entry::Kind::Save ? other : writePath_;
+}
+
+SaveReadResult SaveStore::load() {
+    keptAside_.clear();
+    const std::string path = readPath();
+    if (!isAbsolute(path)) {
+        return {SaveReadStatus::NoSave, {}};
+    }
+    clearLeftTemporaries();
+    const Entry entry = inspect(path);
+    if (entry.kind == Entry::Kind::Missing) {
+        createEmptySave();
+        lastSeen_ = saveNow();
+        return {SaveReadStatus::NoSave, {}};
+    }
+    const bool isSave = entry.kind == Entry::Kind::Save;
+    const SmallFile file = isSave ? readSmallFile(entry.file, kMostBytesRead) : SmallFile{};
+    const SaveReadResult result =
+        isSave && file.error.empty() ? parseSave(file.bytes) : SaveReadResult{SaveReadStatus::Unreadable, {}};
+    if (result.status == SaveReadStatus::Unreadable) {
+        keptAside_ = save_system::keepAside(path);
+    }
+    lastSeen_ = saveNow();
+    return result;
+}
+
+std::optional<std::string> SaveStore::write(const std::string& text) {
+    if (!isAbsolute(writePath_)) {
+        return save_system::missingFolderReason();
+    }
+    if (inUserFolder_) {
+        if (std::optional<std::string> failure = makeFolders(userFolder_)) {
+            return failure;
+        }
+    }
+    if (std::optional<std::string> failure = openWriteFolder()) {
+        return failure;
+    }
+    if (refuseOthers_ && saveNow() != lastSeen_) {
+        return std::string("another copy of the game has changed it");
+    }
+    std::optional<std::string> failure = replaceSave(text);
+    if (!failure) {
+        lastSeen_ = saveNow();
+    }
+    return failure;
+}
+
+void SaveStore::createEmptySave() {
+    // Best effort: a missing save becomes an empty one, so that a player looking for where the game
+    // keeps its save finds the file before the first quit.
+    if (!inUserFolder_ || !makeFolders(userFolder_)) {
+        createEmptyFile(writePath_);
+        openWriteFolder();
+    }
+}
+
+}  // namespace zipglow
