@@ -38,14 +38,7 @@ app_id=io.github.mossfen.ZipGlow
 
 want=(desktop-file-utils appstream lintian imagemagick dpkg-dev)
 [[ -n $fresh ]] && want+=(debootstrap)
-missing=()
-for package in "${want[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+debian_host_install "${want[@]}"
 
 failures=0
 fail() {
