@@ -11,7 +11,8 @@
 # release this system runs; see scripts/debian-chroot.sh), starts the installed game there as a normal user
 # under Xvfb, begins a new game, quits through the window's close button and looks for the save in the per-user
 # folder and for the sound module the board loaded.
-# A package's dependencies are those of the release it was built on: check it on that release.
+# A package's dependencies are those of the release it was built on: check it on that release
+# (scripts/check-fresh-debian.sh --package-only RELEASE builds one in a new Debian of the release named).
 # Usage: scripts/check-package.sh [--fresh-debian[=RELEASE]] zipglow_<version>_<arch>.deb      Run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
