@@ -44,7 +44,13 @@ std::string missingFolderReason() {
 
 std::string keepAside(const std::string& path) {
     for (int number = 0;; ++number) {
-        const std::string aside = path + ".unreadable" + (number == 0 ? "" : "." + std::to_string(number));
+        // Appended piece by piece rather than as "." + number, which GCC 12's optimiser takes for an
+        // overlapping copy and warns about (-Wrestrict) in Release builds.
+        std::string aside = path + ".unreadable";
+        if (number != 0) {
+            aside += '.';
+            aside += std::to_string(number);
+        }
         std::error_code error;
         const fs::file_type type = fs::symlink_status(aside, error).type();
         if (type == fs::file_type::none) {

@@ -13,23 +13,25 @@
 #      is saved as ./menu-RELEASE.png, to compare with another release's.
 # With --package root also builds the Debian package there and checks it (scripts/check-package.sh, with that
 # release's lintian), and the .deb is copied to the current folder (named ..._ARCH-RELEASE.deb); scripts/check-package.sh --fresh-debian=RELEASE
-# then installs it into another new system. Prints the time of each step and the tests passed.
+# then installs it into another new system. --package-only skips steps 1 to 3: the package for that release, built
+# and checked there, in a few minutes. Prints the time of each step and the tests passed.
 # Slow (20 minutes and more, most of it test.sh), so it is run by hand before a release, not by CI.
-# Usage: scripts/check-fresh-debian.sh [--package] [--keep] [RELEASE]      Run as root.
+# Usage: scripts/check-fresh-debian.sh [--package|--package-only] [--keep] [RELEASE]      Run as root.
 #   RELEASE: bookworm (Debian 12) or trixie (Debian 13); default: the release this system runs.
 #   --keep: leave the new system in /tmp for a look inside (unmounted; delete it by hand).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/debian-chroot.sh"
 
-package=false keep=false release=
+package=false package_only=false keep=false release=
 while [[ $# -gt 0 ]]; do
     case $1 in
     --package) package=true ;;
+    --package-only) package=true package_only=true ;;
     --keep) keep=true ;;
     bookworm | trixie) release=$1 ;;
     *)
-        echo "usage: $0 [--package] [--keep] [bookworm|trixie]" >&2
+        echo "usage: $0 [--package|--package-only] [--keep] [bookworm|trixie]" >&2
         exit 2
         ;;
     esac
@@ -39,9 +41,7 @@ release=${release:-$(debian_running_release)}
 [[ $release == bookworm || $release == trixie ]] ||
     { echo "$0: name the release: bookworm or trixie" >&2; exit 2; }
 [[ $(id -u) -eq 0 ]] || { echo "$0: run it as root (debootstrap, chroot, mounts)" >&2; exit 2; }
-for tool in debootstrap git; do
-    command -v "$tool" >/dev/null || { echo "$0: needs $tool (apt-get install $tool)" >&2; exit 2; }
-done
+debian_host_install debootstrap git
 [[ -z $(git -C "$root" status --porcelain --untracked-files=no) ]] ||
     echo "note: uncommitted changes are not checked; the clone is of HEAD"
 
@@ -104,7 +104,7 @@ play_headless() {
         return 1
     fi
 }
-step "play.sh as a user, through sudo" play_headless || failures=$((failures + 1))
+$package_only || step "play.sh as a user, through sudo" play_headless || failures=$((failures + 1))
 
 run_tests() {
     local status=0
@@ -119,7 +119,7 @@ run_tests() {
         return 1
     fi
 }
-step "test.sh as root" run_tests || failures=$((failures + 1))
+$package_only || step "test.sh as root" run_tests || failures=$((failures + 1))
 
 # Xvfb and xdotool came with test.sh's packages.
 play_in_x() {
@@ -153,11 +153,12 @@ PLAY
     cp "$chroot_dir/tmp/menu.png" "./menu-$release.png"
     echo "the game's window appeared; the menu drawn: ./menu-$release.png"
 }
-step "play.sh as a user, in Xvfb" play_in_x || failures=$((failures + 1))
+$package_only || step "play.sh as a user, in Xvfb" play_in_x || failures=$((failures + 1))
 
 if $package; then
     build_package() {
-        debian_chroot_run bash -c 'cd /root/zipglow && scripts/package.sh /root/out &&
+        debian_chroot_run bash -c '{ [[ -d /root/zipglow ]] || git clone --quiet /srv/zipglow.git /root/zipglow; } &&
+            cd /root/zipglow && scripts/package.sh /root/out &&
             scripts/check-package.sh /root/out/zipglow_*.deb && dpkg-deb -f /root/out/zipglow_*.deb Depends' \
             >"$log.package" 2>&1 || { tail -n 40 "$log.package"; return 1; }
         cat "$log.package" >>"$log"

@@ -11,7 +11,8 @@
 # release this system runs; see scripts/debian-chroot.sh), starts the installed game there as a normal user
 # under Xvfb, begins a new game, quits through the window's close button and looks for the save in the per-user
 # folder and for the sound module the board loaded.
-# A package's dependencies are those of the release it was built on: check it on that release.
+# A package's dependencies are those of the release it was built on: check it on that release
+# (scripts/check-fresh-debian.sh --package-only RELEASE builds one in a new Debian of the release named).
 # Usage: scripts/check-package.sh [--fresh-debian[=RELEASE]] zipglow_<version>_<arch>.deb      Run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,14 +39,7 @@ app_id=io.github.mossfen.ZipGlow
 
 want=(desktop-file-utils appstream lintian imagemagick dpkg-dev)
 [[ -n $fresh ]] && want+=(debootstrap)
-missing=()
-for package in "${want[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+debian_host_install "${want[@]}"
 
 failures=0
 fail() {

@@ -4,7 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A new minimal Debian in a folder, for the checks that start from nothing (scripts/check-fresh-debian.sh,
-# scripts/check-package.sh --fresh-debian). Sourced, not run; needs root and debootstrap.
+# scripts/check-package.sh --fresh-debian). Sourced, not run; needs root, and installs debootstrap with apt-get
+# when it is missing.
 #   debian_chroot_make RELEASE   makes the system in a new folder under /tmp, named in $chroot_dir, with
 #                                /proc, /sys, /dev and /dev/pts mounted; debian_chroot_remove (call it from an
 #                                EXIT trap) stops what still runs there, unmounts and deletes it.
@@ -13,6 +14,23 @@
 # ($ZIPGLOW_DEBIAN_MIRROR to choose another).
 
 chroot_dir=
+
+# Installs with apt-get those of the Debian packages named that this system lacks (a new machine has no
+# debootstrap, nor lintian).
+debian_host_install() {
+    local package missing=()
+    for package; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [[ ${#missing[@]} -eq 0 ]] && return 0
+    if ! command -v apt-get >/dev/null; then
+        echo "no apt-get here: install ${missing[*]} by hand" >&2
+        return 1
+    fi
+    echo "== apt-get install ${missing[*]}"
+    apt-get update -q &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
 
 # The release this system runs, when it is Debian.
 debian_running_release() {
@@ -30,6 +48,7 @@ debian_mirror() {
 
 debian_chroot_make() {
     local release=$1 mirror arch cache tarball log
+    debian_host_install debootstrap || return 1
     mirror=$(debian_mirror)
     arch=$(dpkg --print-architecture)
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/zipglow/debootstrap
@@ -70,10 +89,12 @@ debian_chroot_make() {
     echo "127.0.1.1 $(hostname)" >>"$chroot_dir/etc/hosts"
 }
 
-# Runs a command as root inside, with a clean environment.
+# Runs a command as root inside, with a clean environment but for CMAKE_BUILD_PARALLEL_LEVEL, which keeps the
+# builds there to the number of jobs chosen here (on a machine shared with other work).
 debian_chroot_run() {
     chroot "$chroot_dir" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LC_ALL=C.UTF-8 "$@"
+        HOME=/root LC_ALL=C.UTF-8 ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+        "$@"
 }
 
 # Unmounts what debian_chroot_make mounted, the new root itself last.
