@@ -17,6 +17,7 @@ add_executable(rules_tests
     autosaver_test.cpp
     board_test.cpp
     rules_test.cpp
+    save_store_common_test.cpp
     save_store_windows_test.cpp
     save_test.cpp
     score_panel_test.cpp
