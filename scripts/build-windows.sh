@@ -70,6 +70,27 @@ run_logged() {
     fi
 }
 
+# install_build NAME LABEL WORK PREFIX: builds the configured folder WORK, installs it into PREFIX, marks
+# PREFIX complete and removes WORK. Logs: $cache/logs/NAME-build.log and NAME-install.log.
+install_build() {
+    local name="$1" label="$2" work="$3" prefix="$4"
+    run_logged "$cache/logs/$name-build.log" "building $label" nice -n 19 cmake --build "$work" -j "$jobs"
+    run_logged "$cache/logs/$name-install.log" "installing $label" cmake --install "$work"
+    touch "$prefix/.complete"
+    rm -rf "$work"
+}
+
+# build_cmake_project NAME LABEL SOURCE WORK PREFIX [CMAKE OPTION...]: a CMake project cross-compiled for
+# Windows in Release into PREFIX; an earlier run's configured WORK folder is built on where it stopped.
+build_cmake_project() {
+    local name="$1" label="$2" source="$3" work="$4" prefix="$5"
+    shift 5
+    [[ -f $work/build.ninja ]] || run_logged "$cache/logs/$name-configure.log" "configuring $label" \
+        nice -n 19 cmake -S "$source" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+    install_build "$name" "$label" "$work" "$prefix"
+}
+
 # --- Debian source packages, fetched through a private apt configuration -------------------------------------
 # The deb-src entry uses the same mirror as the system's own apt sources; the system's apt state is not changed.
 apt_private=()
@@ -155,10 +176,7 @@ build_qt() {
         -no-feature-tabletevent -no-feature-testlib -no-feature-direct2d1_1 \
         -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
         -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    run_logged "$cache/logs/qt-build.log" "building Qt" nice -n 19 cmake --build "$work" -j "$jobs"
-    run_logged "$cache/logs/qt-install.log" "installing Qt" cmake --install "$work"
-    touch "$qt_prefix/.complete"
-    rm -rf "$work"
+    install_build qt Qt "$work" "$qt_prefix"
 }
 
 # --- SDL2 -----------------------------------------------------------------------------------------------------
@@ -177,16 +195,10 @@ build_sdl() {
     say "building SDL2 $version for Windows (the first time: 5-10 minutes)"
     # The game uses SDL for sound alone: WASAPI and DirectSound are on, the input subsystems off. Video and
     # rendering stay: SDL's Windows build does not link without them.
-    [[ -f $work/build.ninja ]] || run_logged "$cache/logs/sdl2-configure.log" "configuring SDL2" \
-        nice -n 19 cmake -S "$source" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sdl_prefix" \
+    build_cmake_project sdl2 SDL2 "$source" "$work" "$sdl_prefix" \
         -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
         -DSDL_WASAPI=ON -DSDL_DIRECTX=ON -DSDL_JOYSTICK=OFF \
         -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF
-    run_logged "$cache/logs/sdl2-build.log" "building SDL2" nice -n 19 cmake --build "$work" -j "$jobs"
-    run_logged "$cache/logs/sdl2-install.log" "installing SDL2" cmake --install "$work"
-    touch "$sdl_prefix/.complete"
-    rm -rf "$work"
 }
 
 # --- GoogleTest -----------------------------------------------------------------------------------------------
@@ -201,15 +213,8 @@ build_gtest() {
     fi
     local work="$cache/build/googletest-$version"
     rm -rf "$work" "$gtest_prefix"
-    run_logged "$cache/logs/googletest-configure.log" "configuring GoogleTest" \
-        nice -n 19 cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=OFF \
+    build_cmake_project googletest GoogleTest /usr/src/googletest "$work" "$gtest_prefix" -DBUILD_GMOCK=OFF \
         -Dgtest_disable_pthreads=OFF
-    run_logged "$cache/logs/googletest-build.log" "building GoogleTest" \
-        nice -n 19 cmake --build "$work" -j "$jobs"
-    run_logged "$cache/logs/googletest-install.log" "installing GoogleTest" cmake --install "$work"
-    touch "$gtest_prefix/.complete"
-    rm -rf "$work"
 }
 
 build_deps() {

@@ -4,6 +4,8 @@
 
 #include "save_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "board/board.h"
 #include "board/game_state.h"
 #include "save/save_format.h"
@@ -20,6 +22,12 @@ std::string saveScoring(std::int32_t highScore) {
         board.setBlockColor(index, (index + highScore) % 6);
     }
     return saveText(game, board);
+}
+
+std::int32_t highScoreRead(SaveSlot& slot) {
+    const SaveReadResult read = slot.load();
+    EXPECT_EQ(read.status, SaveReadStatus::Read);
+    return read.game.highScore;
 }
 
 }  // namespace zipglow

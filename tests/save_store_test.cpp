@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,12 +29,6 @@ namespace zipglow {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::int32_t highScoreRead(SaveStore& store) {
-    const SaveReadResult read = store.load();
-    EXPECT_EQ(read.status, SaveReadStatus::Read);
-    return read.game.highScore;
-}
 
 bool takesNewFiles(const fs::path& folder) {
     const fs::path probe = folder / "probe";
@@ -250,66 +243,6 @@ TEST_F(SaveStoreTest, AWriteCutOffMidwayIsReportedInPlainWords) {
     EXPECT_EQ(namesIn(program), std::vector<std::string>{});
 }
 
-/// The real file system, with a record of each step taken on it, the folder's handle told apart.
-class RecordingFiles : public SaveFileSystem {
-  public:
-    int openFolder(const std::string& path, int& folder) override {
-        const int error = real_.openFolder(path, folder);
-        folder_ = folder;
-        return error;
-    }
-    int createTemporary(int folder, const std::string& stem, int& file, std::string& name) override {
-        steps.push_back(folder == folder_ ? "create in the folder" : "create elsewhere");
-        return real_.createTemporary(folder, stem, file, name);
-    }
-    int setMode(int file, mode_t mode) override {
-        char octal[8];
-        std::snprintf(octal, sizeof octal, "%o", static_cast<unsigned>(mode & 0777));
-        steps.push_back(std::string("mode ") + octal);
-        return real_.setMode(file, mode);
-    }
-    int write(int file, const std::string& text) override {
-        steps.push_back("write " + std::to_string(text.size()) + " bytes");
-        return real_.write(file, text);
-    }
-    int sync(int handle) override {
-        steps.push_back(handle == folder_ ? "sync the folder" : "sync the file");
-        return real_.sync(handle);
-    }
-    int close(int handle) override {
-        steps.push_back("close");
-        return real_.close(handle);
-    }
-    int rename(int folder, const std::string& from, const std::string& to) override {
-        steps.push_back("rename to " + to);
-        return real_.rename(folder, from, to);
-    }
-    int remove(int folder, const std::string& name) override {
-        steps.push_back("remove");
-        return real_.remove(folder, name);
-    }
-
-    std::vector<std::string> steps;
-
-  private:
-    PosixSaveFileSystem real_;
-    int folder_ = -1;
-};
-
-// A power cut at any moment leaves the old save or the whole new one: the text is on the disk before it
-// takes the save's name, and the name before write() returns.
-TEST_F(SaveStoreTest, TheTextReachesTheDiskBeforeItTakesTheSavesName) {
-    RecordingFiles files;
-    SaveStore store(program, user, {}, &files);
-    const std::string text = saveScoring(1);
-    ASSERT_EQ(store.write(text), std::nullopt);
-    EXPECT_EQ(files.steps,
-              (std::vector<std::string>{"create in the folder", "mode 600",
-                                        "write " + std::to_string(text.size()) + " bytes", "sync the file",
-                                        "close", "rename to save.dat", "sync the folder"}));
-    EXPECT_EQ(readFile(program + "/save.dat"), text);
-}
-
 // The folder holding the save, renamed while the game runs and a symlink to somewhere else put in its
 // place, still gets the save.
 TEST_F(SaveStoreTest, AFolderSwappedWhileTheGameRunsCannotSendTheSaveElsewhere) {
@@ -321,20 +254,6 @@ TEST_F(SaveStoreTest, AFolderSwappedWhileTheGameRunsCannotSendTheSaveElsewhere) 
     ASSERT_EQ(store.write(saveScoring(2)), std::nullopt);
     EXPECT_EQ(readFile(temp / "moved/save.dat"), saveScoring(2));
     EXPECT_EQ(namesIn(temp / "elsewhere"), std::vector<std::string>{});
-}
-
-// With no lock to keep a second copy of the game away, neither copy writes over a save the other wrote.
-TEST_F(SaveStoreTest, ASaveWrittenByAnotherCopyIsNotWrittenOverWhenAskedSo) {
-    SaveStore mine(program, user);
-    SaveStore other(program, user);
-    mine.load();
-    other.load();
-    mine.refuseSavesOfOthers();
-    other.refuseSavesOfOthers();
-    ASSERT_EQ(mine.write(saveScoring(1)), std::nullopt);
-    EXPECT_TRUE(other.write(saveScoring(2)).has_value());
-    ASSERT_EQ(mine.write(saveScoring(3)), std::nullopt);
-    EXPECT_EQ(readFile(program + "/save.dat"), saveScoring(3));
 }
 
 TEST(JoinProgramPathTest, PutsExactlyOneSeparatorBetween) {

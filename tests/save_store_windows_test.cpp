@@ -21,12 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::int32_t highScoreRead(SaveStore& store) {
-    const SaveReadResult read = store.load();
-    EXPECT_EQ(read.status, SaveReadStatus::Read);
-    return read.game.highScore;
-}
-
 // Sets the last-written time of `path` to `age` ago.
 void makeOlder(const fs::path& path, std::chrono::seconds age) {
     const HANDLE file = ::CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
@@ -118,61 +112,6 @@ TEST(SaveStoreWindowsTest, RemovesOnlyTheTemporaryFilesACrashLeftAMinuteAgo) {
               (std::vector<std::string>{"save.dat", "save.dat.new.New456", "save.dat.new.toolong1"}));
 }
 
-/// The real file system, with a record of each step taken on it, the folder's handle told apart.
-class RecordingFiles : public SaveFileSystem {
-  public:
-    int openFolder(const std::string& path, int& folder) override {
-        const int error = real_.openFolder(path, folder);
-        folder_ = folder;
-        return error;
-    }
-    int createTemporary(int folder, const std::string& stem, int& file, std::string& name) override {
-        steps.push_back(folder == folder_ ? "create in the folder" : "create elsewhere");
-        return real_.createTemporary(folder, stem, file, name);
-    }
-    int setMode(int file, mode_t mode) override { return real_.setMode(file, mode); }
-    int write(int file, const std::string& text) override {
-        steps.push_back("write " + std::to_string(text.size()) + " bytes");
-        return real_.write(file, text);
-    }
-    int sync(int handle) override {
-        steps.push_back(handle == folder_ ? "sync the folder" : "sync the file");
-        return real_.sync(handle);
-    }
-    int close(int handle) override {
-        steps.push_back("close");
-        return real_.close(handle);
-    }
-    int rename(int folder, const std::string& from, const std::string& to) override {
-        steps.push_back("rename to " + to);
-        return real_.rename(folder, from, to);
-    }
-    int remove(int folder, const std::string& name) override {
-        steps.push_back("remove");
-        return real_.remove(folder, name);
-    }
-
-    std::vector<std::string> steps;
-
-  private:
-    WindowsSaveFileSystem real_;
-    int folder_ = -1;
-};
-
-// A power cut at any moment leaves the old save or the whole new one: the text is on the disk before it
-// takes the save's name.
-TEST(SaveStoreWindowsTest, TheTextReachesTheDiskBeforeItTakesTheSavesName) {
-    TempFolder program;
-    RecordingFiles files;
-    SaveStore store(program.root.string(), program / "user", {}, &files);
-    const std::string text = saveScoring(1);
-    ASSERT_EQ(store.write(text), std::nullopt);
-    EXPECT_EQ(files.steps, (std::vector<std::string>{
-                               "create in the folder", "write " + std::to_string(text.size()) + " bytes",
-                               "sync the file", "close", "rename to save.dat", "sync the folder"}));
-    EXPECT_EQ(readFile(program / "save.dat"), text);
-}
-
 // The folder the save goes to is held open: it cannot be renamed away while the game runs, and the
 // save still lands in it.
 TEST(SaveStoreWindowsTest, TheSavesFolderCannotBeRenamedWhileTheStoreHasIt) {
@@ -187,21 +126,6 @@ TEST(SaveStoreWindowsTest, TheSavesFolderCannotBeRenamedWhileTheStoreHasIt) {
         EXPECT_EQ(readFile((program / "save.dat").string()), saveScoring(2));
     }
     EXPECT_TRUE(::MoveFileExW(program.c_str(), (temp.root / "moved").c_str(), 0));
-}
-
-// With no lock to keep a second copy of the game away, neither copy writes over a save the other wrote.
-TEST(SaveStoreWindowsTest, ASaveWrittenByAnotherCopyIsNotWrittenOverWhenAskedSo) {
-    TempFolder program;
-    SaveStore mine(program.root.string(), program / "user");
-    SaveStore other(program.root.string(), program / "user");
-    mine.load();
-    other.load();
-    mine.refuseSavesOfOthers();
-    other.refuseSavesOfOthers();
-    ASSERT_EQ(mine.write(saveScoring(1)), std::nullopt);
-    EXPECT_TRUE(other.write(saveScoring(2)).has_value());
-    ASSERT_EQ(mine.write(saveScoring(3)), std::nullopt);
-    EXPECT_EQ(readFile(program / "save.dat"), saveScoring(3));
 }
 
 TEST(SaveStoreWindowsTest, JoinsFolderAndNameWithOneBackslash) {

@@ -3,15 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the tests that run real programs. `start_scratch NAME VARIABLE...` makes $work, a folder of the
-# test's own, and at exit, however the test ends, ends every process the test started and removes the folder.
-# The pids that the named variables hold at that moment get SIGTERM first, then every process that carries
-# the test's mark in its environment: whatever the test started and whatever those started or forked in
-# turn, pids the test has lost track of included. One that is still running 30 s later is killed and fails
-# the test, as a program that does not end on SIGTERM.
+# test's own, empties the named variables, and at exit, however the test ends, ends every process the test
+# started and removes the folder. The pids that the named variables hold at that moment get SIGTERM first,
+# then every process that carries the test's mark in its environment: whatever the test started and
+# whatever those started or forked in turn, pids the test has lost track of included. One that is still
+# running 30 s later is killed and fails the test, as a program that does not end on SIGTERM.
 start_scratch() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
     shift
     scratch_pids=("$@")
+    local name
+    for name in "$@"; do
+        printf -v "$name" '%s' ''
+    done
     export ZIPGLOW_TEST_SCRATCH=$work
     # A session bus that cannot be reached. The tester's own is not the test's; and with none named, D-Bus
     # forks a launcher for the X display from whichever thread asks first, the game's sound thread among them.
@@ -87,17 +91,61 @@ end_process() {
 # accepts clients, so nothing needs to wait for its socket.
 xvfb_options=(-screen 0 1024x768x24 -nolisten tcp -noreset)
 
-# Starts an X server of the test's own on the first free display, sets $xvfb to its pid and exports DISPLAY;
-# ends the test when none comes up within 30 s.
-start_xvfb() {
-    local try
-    : >"$work/display"
-    Xvfb -displayfd 3 "${xvfb_options[@]}" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
+# Starts an X server of the test's own on the first free display: its pid lands in $started_x, its display
+# number in $started_display, and its files in $work are named after $1. Ends the test when none comes up
+# within 30 s.
+start_x() {
+    local file=$work/display.$1 try
+    : >"$file"
+    Xvfb -displayfd 3 "${xvfb_options[@]}" 3>"$file" >"$work/xvfb.$1.log" 2>&1 &
+    started_x=$!
     for ((try = 0; try < 300; try++)); do
-        [[ $(<"$work/display") == *[0-9] ]] && break
+        [[ $(<"$file") == *[0-9] ]] && break
         sleep 0.1
     done
-    [[ $(<"$work/display") == *[0-9] ]] || { cat "$work/xvfb.log"; echo "FAILED: Xvfb did not start"; exit 1; }
-    export DISPLAY=:$(<"$work/display")
+    [[ $(<"$file") == *[0-9] ]] || { cat "$work/xvfb.$1.log"; echo "FAILED: Xvfb did not start"; exit 1; }
+    started_display=$(<"$file")
+}
+
+# Starts the test's X server as start_x does, sets $xvfb to its pid and exports DISPLAY.
+start_xvfb() {
+    start_x main
+    xvfb=$started_x
+    export DISPLAY=:$started_display
+}
+
+# Gives the programs the test starts a home, data and runtime folders of the test's own, and neither the
+# tester's display nor their session: they must find nothing of an installed copy or of the person running
+# the tests.
+private_home() {
+    mkdir -m 700 "$work/home" "$work/runtime"
+    export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_DATA_DIRS=$work/none XDG_CONFIG_HOME=$work/home/config
+    export XDG_RUNTIME_DIR=$work/runtime
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE SESSION_MANAGER
+}
+
+# The ids of the visible windows of process $1, by default the game's ($game).
+windows() {
+    xdotool search --onlyvisible --pid "${1:-$game}" 2>/dev/null || true
+}
+
+# Waits up to $2 seconds for a visible window of process $1; its id lands in $window. False when none came
+# by then or the process ended first.
+await_window() {
+    local deadline=$((SECONDS + $2))
+    window=
+    while ((SECONDS < deadline)); do
+        window=$(windows "$1" | head -n 1)
+        [[ -n $window ]] && return 0
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# Says what failed and counts it in $failures; the test goes on, and its exit status tells at the end.
+failures=0
+fail() {
+    echo "FAILED: $(printf '%s' "$*" | cat -v) (at ${SECONDS}s)"
+    failures=$((failures + 1))
 }

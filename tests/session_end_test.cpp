@@ -15,11 +15,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
+#include <optional>
 #include <vector>
 
+#include "gated_slot.h"
 #include "platform/window_system_wait.h"
 #include "save/autosaver.h"
 
@@ -74,38 +74,12 @@ TEST(SessionEndTest, AQuitFromTheDesktopWhileTheWindowIsOpenFinishesWithoutClosi
     EXPECT_TRUE(window.isVisible()) << "no close request reached the window, so no question was asked";
 }
 
-/// A disk that has stalled: every write waits until the test lets it go on.
-class StalledSlot : public SaveSlot {
-  public:
-    SaveReadResult load() override { return {}; }
-    std::string unreadablePath() const override { return {}; }
-    const std::string& writePath() const override { return path_; }
-    void autosave(const std::string&) override {}
-    std::optional<std::string> autosaveFailure() const override { return {}; }
-    std::optional<std::string> write(const std::string&) override {
-        std::unique_lock lock(mutex_);
-        goOn_.wait(lock, [this] { return released_; });
-        return {};
-    }
-    void release() {
-        const std::lock_guard lock(mutex_);
-        released_ = true;
-        goOn_.notify_all();
-    }
-
-  private:
-    std::string path_ = "/saves/save.dat";
-    std::mutex mutex_;
-    std::condition_variable goOn_;
-    bool released_ = false;
-};
-
 // The quit's save and the session's commit wait for the disk on the window's thread: while they wait the
 // window is served, and a signal that ends the session ends the program without waiting for ever.
 TEST(SessionEndTest, ASaveStalledOnTheDiskServesTheWindowAndASignalStillEndsTheProgram) {
     for (const bool quit : {true, false}) {
         SCOPED_TRACE(quit ? "the quit's save" : "the session's commit");
-        StalledSlot slot;
+        GatedSlot slot;  // a disk that has stalled until the gate opens
         Autosaver saves(slot, waitServingWindowSystemUntil);
         std::vector<int> ends;
         std::optional<bool> finished;
@@ -113,7 +87,7 @@ TEST(SessionEndTest, ASaveStalledOnTheDiskServesTheWindowAndASignalStillEndsTheP
                                  [&] { finished = saves.finishWithin(std::chrono::milliseconds(100)); },
                                  [&](int status) {
                                      ends.push_back(status);
-                                     slot.release();  // lets the test unwind
+                                     slot.open();  // lets the test unwind
                                  });
         bool served = false;
         QTimer::singleShot(0, [&] {

@@ -12,22 +12,10 @@
 set -euo pipefail
 zipglow=$1 pop_wav=$2 close_request=$3 check_save=$4
 
-xvfb=
-game=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
 start_scratch zipglow-hostile game xvfb
 
-failures=0
-fail() {
-    echo "FAILED: $* (at ${SECONDS}s)"
-    failures=$((failures + 1))
-}
-
-# The game must find nothing of an installed copy or of the person running the tests.
-mkdir -m 700 "$work/home" "$work/runtime"
-export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_DATA_DIRS=$work/none XDG_CONFIG_HOME=$work/home/config
-export XDG_RUNTIME_DIR=$work/runtime
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+private_home
 
 # --- No display: one plain line and exit status 1, never an abort.
 no_display() {
@@ -53,32 +41,16 @@ no_display "a display that is not there" DISPLAY=:$nowhere
 # --- An X server of our own, on the first free display.
 start_xvfb
 
-# The ids of the game's visible windows: the main window, and any box it shows.
-windows() {
-    xdotool search --onlyvisible --pid "$game" 2>/dev/null || true
-}
-
-# Waits up to $1 seconds for the game's main window; prints its id.
-main_window() {
-    local deadline=$((SECONDS + $1)) id
-    while ((SECONDS < deadline)); do
-        id=$(windows | head -n 1)
-        [[ -n $id ]] && { echo "$id"; return 0; }
-        kill -0 "$game" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-
 # Starts the game in folder $1; its main window id lands in $main.
 start_game() {
     (cd "$1" && exec ./zipglow >"$1/game.log" 2>&1 </dev/null) &
     game=$!
-    if ! main=$(main_window 120); then
+    if ! await_window "$game" 120; then
         cat "$1/game.log"
         echo "FAILED: the game in $1 showed no window"
         exit 1
     fi
+    main=$window
 }
 
 # Input for a game that may be busy or gone: whether it survived is looked at afterwards.

@@ -14,7 +14,6 @@ if ! unshare --pid --fork --mount-proc true 2>/dev/null; then
     echo "skipped: no PID namespace can be made here"
     exit 0
 fi
-game=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
 start_scratch zipglow-pid-namespace game
 mkdir -p "$work/program" "$work/runtime"

@@ -13,40 +13,15 @@
 set -euo pipefail
 zipglow=$1 pop_wav=$2 check_save=$3
 zipglow_dir=$(dirname "$zipglow")
-game=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
 start_scratch zipglow-session game
 
-failures=0
-fail() {
-    echo "FAILED: $* (at ${SECONDS}s)"
-    failures=$((failures + 1))
-}
 ok() {
     echo "ok: $* (at ${SECONDS}s)"
 }
 
-mkdir -m 700 "$work/home" "$work/runtime"
-export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_DATA_DIRS=$work/none XDG_CONFIG_HOME=$work/home/config
-export XDG_RUNTIME_DIR=$work/runtime
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE SESSION_MANAGER
-
-# Starts an X server of its own; its display number lands in $started_display, its pid in $started_x.
-start_x() {
-    local file=$work/display.$1
-    : >"$file"
-    Xvfb -displayfd 3 "${xvfb_options[@]}" 3>"$file" >"$work/xvfb.$1.log" 2>&1 &
-    started_x=$!
-    for ((try = 0; try < 300; try++)); do
-        [[ $(<"$file") == *[0-9] ]] && break
-        sleep 0.1
-    done
-    [[ $(<"$file") == *[0-9] ]] || { cat "$work/xvfb.$1.log"; echo "FAILED: Xvfb did not start"; exit 1; }
-    started_display=$(<"$file")
-}
-
-start_x main
-export DISPLAY=:$started_display
+private_home
+start_xvfb
 # openbox finds its theme in the system data folders, which the game must not see.
 XDG_DATA_DIRS=/usr/local/share:/usr/share openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
     >"$work/openbox.log" 2>&1 &
@@ -71,25 +46,16 @@ make_folder() {
     echo "$folder"
 }
 
-windows() {  # the visible windows of $1 (default: the game)
-    xdotool search --onlyvisible --pid "${1:-$game}" 2>/dev/null || true
-}
-
 # Starts the game in folder $1; its pid lands in $game, its main window id in $main.
 start_game() {
     (cd "$1" && exec ./zipglow >>"$1/game.log" 2>&1 </dev/null) &
     game=$! game_folder=$1
-    local deadline=$((SECONDS + 60))
-    main=
-    while [[ -z $main ]] && ((SECONDS < deadline)) && kill -0 "$game" 2>/dev/null; do
-        main=$(windows | head -n 1)
-        sleep 0.1
-    done
-    if [[ -z $main ]]; then
+    if ! await_window "$game" 60; then
         cat "$1/game.log"
         echo "FAILED: the game in $1 showed no window"
         exit 1
     fi
+    main=$window
     sleep 0.5  # mapped and drawn
 }
 
@@ -222,10 +188,7 @@ new_game
 first_main=$main
 xmessage -name other "another program" &
 other_program=$!
-for ((try = 0; try < 50; try++)); do
-    [[ $(windows "$other_program") ]] && break
-    sleep 0.1
-done
+await_window "$other_program" 5 || true
 sleep 0.5
 if [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"$(printf '0x%x' "$first_main")" ]]; then
     fail "second start: the game kept the focus when another program opened"

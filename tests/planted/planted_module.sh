@@ -14,19 +14,11 @@
 set -euo pipefail
 zipglow=$1 module=$2
 
-game=
-xvfb=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
 start_scratch zipglow-planted game xvfb
 # The module is loaded once the game screen comes up, so the game runs in an X server where New Game can be
 # clicked.
 start_xvfb
-
-failures=0
-fail() {
-    echo "FAILED: $(printf '%s' "$*" | cat -v)"
-    failures=$((failures + 1))
-}
 
 # Starts the game in $1, starts a game in it and waits until it has loaded a sound module, or a while.
 run_from() {
@@ -46,14 +38,7 @@ run_from() {
             XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 \
             ZIPGLOW_LOADED_LOG="$work/loaded" "$folder/zipglow" >"$work/game.log" 2>&1) &
     game=$!
-    local window=
-    for ((try = 0; try < 300; try++)); do
-        window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)
-        [[ -n $window ]] && break
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    [[ -n $window ]] && xdotool mousemove --window "$window" 159 196 click 1
+    await_window "$game" 30 && xdotool mousemove --window "$window" 159 196 click 1
     for ((try = 0; try < 300; try++)); do
         [[ -s $work/loaded ]] && break
         kill -0 "$game" 2>/dev/null || break

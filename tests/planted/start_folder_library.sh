@@ -12,16 +12,8 @@
 set -euo pipefail
 zipglow=$1 stand_in=$2 build=$3
 
-game=
-xvfb=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
 start_scratch zipglow-start-folder game xvfb
-
-failures=0
-fail() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
 
 # Every entry of every RPATH and RUNPATH of $1 must be an absolute folder.
 check_run_paths() {
@@ -56,15 +48,12 @@ done
     exec env HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb \
         LD_DEBUG=libs ZIPGLOW_LOADED_LOG="$work/loaded" "$zipglow" >"$work/game.log" 2>&1) &
 game=$!
-window=
-for ((try = 0; try < 600; try++)); do
-    window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n $window ]] || { grep -v -e '^ *[0-9]*:' "$work/game.log" | tail -n 5; fail "no window"; }
-[[ -n $window ]] && xdotool mousemove --window "$window" 159 196 click 1
+if await_window "$game" 60; then
+    xdotool mousemove --window "$window" 159 196 click 1
+else
+    grep -v -e '^ *[0-9]*:' "$work/game.log" | tail -n 5
+    fail "no window"
+fi
 # The module's own libraries have been looked up once the loader initialises the module, or the game has
 # said why it stays silent.
 for ((try = 0; try < 600; try++)); do

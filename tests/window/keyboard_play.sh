@@ -13,16 +13,10 @@
 set -euo pipefail
 zipglow=$1 pop_wav=$2 close_request=$3 check_save=$4
 
-xvfb=
-game=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
 start_scratch zipglow-keys game xvfb
 
-mkdir -m 700 "$work/home" "$work/runtime"
-export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_DATA_DIRS=$work/none XDG_CONFIG_HOME=$work/home/config
-export XDG_RUNTIME_DIR=$work/runtime
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-
+private_home
 start_xvfb
 
 # The bottom rows of the board, the rest empty: by default rows 7 to 9, pairs everywhere, and a lone 3 in
@@ -36,10 +30,6 @@ write_save() {
     for row in "${rows[@]}"; do
         for colour in $(echo "$row" | grep -o .); do printf '%s\r\n' "$colour"; done
     done
-}
-
-windows() {
-    xdotool search --onlyvisible --pid "$game" 2>/dev/null || true
 }
 
 # Waits until the game shows $1 windows (the main window, and a box over it or not).

@@ -11,8 +11,6 @@
 set -euo pipefail
 zipglow=$1 pop=$2
 
-game=
-xvfb=
 . "$(dirname "${BASH_SOURCE[0]}")/../scratch_folder.sh"
 start_scratch zipglow-scale game xvfb
 start_xvfb
@@ -21,28 +19,16 @@ cp "$zipglow" "$work/program/zipglow"
 cp "$pop" "$work/program/pop.wav"
 cp "$(dirname "$zipglow")/zipglow_sound.so" "$work/program/" 2>/dev/null || true
 
-failures=0
-fail() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
-
 # Starts the game with the settings given, waits for its window and checks that all of it is on the screen.
 # Prints what the game said on stderr.
 run_with() {
-    local name=$1 window= try geometry
+    local name=$1 geometry
     shift
     rm -f "$work/program/save.dat"
     env -u QT_SCALE_FACTOR -u QT_FONT_DPI "$@" HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
         XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$work/program/zipglow" >"$work/out.log" 2>"$work/err.log" &
     game=$!
-    for ((try = 0; try < 300; try++)); do
-        window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)
-        [[ -n $window ]] && break
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [[ -z $window ]]; then
+    if ! await_window "$game" 30; then
         fail "$name: no window"
     else
         geometry=$(xwininfo -id "$window")
