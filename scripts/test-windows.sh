@@ -51,7 +51,8 @@ wineserver -w
 runtime="$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winepath -w /usr/x86_64-w64-mingw32/lib)"
 passed=0
 for test in rules_tests flow_tests sound_tests; do
-    exe="$build/tests/$test.exe"
+    # Qt's project set-up puts every Windows program at the top of the build folder, beside its DLLs.
+    exe="$build/$test.exe"
     [[ -f $exe ]] || fail "$exe was not built"
     if ! WINEPATH="$runtime" wine "$exe" --gtest_brief=1 >"$work/$test.log" 2>&1; then
         cat "$work/$test.log"
