@@ -9,7 +9,7 @@
 # (PulseAudio with a null sink), recorded from the sink and timed. Prints, on a quiet machine and beside two
 # CPU-bound processes: the time from a pop asked for to its first sample at the sink (median and worst),
 # breaks (moments of silence inside sound) per 100 pops, and the CPU time of the player and of the server
-# over 9 s with the device held open and nothing playing.
+# over 9 s of rest at the board (the device opened by a sign of the player, then closed 2 s later).
 # Run by hand; it takes about five minutes.
 #
 #   bench/run-sound-bench.sh [build-folder]
@@ -77,6 +77,9 @@ figure() {  # name pattern: the report's line matching pattern
 }
 # CPU time, in milliseconds, used so far by every thread of a process.
 cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.1f\n", ns / 1e6 }'; }
+# The same for a process whose threads end meanwhile (the player's sound thread does, when the device
+# closes): the kernel's count for the whole process, in steps of 10 ms.
+process_cpu_ms() { awk '{ printf "%.1f\n", ($14 + $15) * 1000 / '"$(getconf CLK_TCK)"' }' /proc/"$1"/stat; }
 
 echo "recording pops on a quiet machine..." >&2
 recorded quiet
@@ -87,14 +90,14 @@ echo "recording pauses of 2, 10 and 60 s, clears and counts beside two CPU-bound
 recorded pauses --long
 load off
 
-# The player holds the device for 10 s after the last sign of the player; 9 s of that, after the opening.
-echo "measuring 9 s with the device held and nothing playing..." >&2
+# A sign of the player opens the device, which closes 2 s after it; 9 s from just after the opening.
+echo "measuring 9 s of rest at the board..." >&2
 "$play_pops" --idle "$pop_wav" &
 player=$!
 sleep 0.5
-player_before=$(cpu_ms "$player") server_before=$(cpu_ms "$server")
+player_before=$(process_cpu_ms "$player") server_before=$(cpu_ms "$server")
 sleep 9
-player_idle=$(awk -v a="$player_before" -v b="$(cpu_ms "$player")" 'BEGIN { printf "%.1f", b - a }')
+player_idle=$(awk -v a="$player_before" -v b="$(process_cpu_ms "$player")" 'BEGIN { printf "%.1f", b - a }')
 server_idle=$(awk -v a="$server_before" -v b="$(cpu_ms "$server")" 'BEGIN { printf "%.1f", b - a }')
 wait "$player" || true
 
@@ -111,4 +114,4 @@ pause_delays=$(sed -n 's/^event=\([0-9]*\) .*/\1/p' "$work/pauses.events" | sed 
     sed -n "s/^delay of the event at $at ms: \(.*\) ms/\1/p" "$work/pauses.report"
 done | paste -sd, -)
 echo "after 2 s, 10 s, 60 s of rest and on a return from another window: ${pause_delays:-(not heard)} ms"
-echo "9 s held, nothing playing: the player ${player_idle} ms of CPU, the sound server ${server_idle} ms"
+echo "9 s of rest at the board: the player ${player_idle} ms of CPU, the sound server ${server_idle} ms"
