@@ -64,8 +64,11 @@ SaveReadResult SaveStore::load() {
     }
     const bool isSave = entry.kind == Entry::Kind::Save;
     const SmallFile file = isSave ? readSmallFile(entry.file, kMostBytesRead) : SmallFile{};
-    const SaveReadResult result =
+    SaveReadResult result =
         isSave && file.error.empty() ? parseSave(file.bytes) : SaveReadResult{SaveReadStatus::Unreadable, {}};
+    if (isSave && !file.error.empty()) {
+        result.readError = file.error;
+    }
     if (result.status == SaveReadStatus::Unreadable) {
         keptAside_ = save_system::keepAside(path);
     }
@@ -86,7 +89,7 @@ std::optional<std::string> SaveStore::write(const std::string& text) {
         return failure;
     }
     if (refuseOthers_ && saveNow() != lastSeen_) {
-        return std::string("another copy of the game has changed it");
+        return std::string(kSaveChangedByAnotherCopy);
     }
     std::optional<std::string> failure = replaceSave(text);
     if (!failure) {

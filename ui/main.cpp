@@ -37,12 +37,17 @@ int main(int argc, char* argv[]) {
     // device is held open while the player stays there.
     window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
     window.onBoardLeft([&platform] { platform.letSoundRest(); });
-    const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
-                                         [&saves, &instance] {
-                                             // A stalled disk must not keep the session from ending.
-                                             saves.finishWithin(std::chrono::seconds(2));
-                                             instance.release();
-                                         });
+    const zipglow::SessionEnd sessionEnd(
+        [&saves, &game] {
+            game.saveForSessionEnd();
+            saves.flush();
+        },
+        [&saves, &game, &instance] {
+            game.saveForSessionEnd();
+            // A stalled disk must not keep the session from ending.
+            saves.finishWithin(std::chrono::seconds(2));
+            instance.release();
+        });
 
     // The first board is dealt before the window appears.
     game.startUp();
