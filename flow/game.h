@@ -12,6 +12,7 @@
 #include "board/game_state.h"
 #include "board/rules.h"
 #include "board/score_panel.h"
+#include "group_preview.h"
 #include "save/save_format.h"
 #include "screen.h"
 
@@ -57,6 +58,8 @@ class Game {
     void creditsClosed() { screen_.FHelp = false; }
     /// How many cells a click on `index` would clear now: 0 for a hidden cell or one that is alone.
     int cellsClearedBy(int index) const;
+    /// The group a click on `index` would pop now and its points; empty for a hidden or lone cell.
+    GroupPreview previewAt(int index) const;
 
     /// A close request for the main window: from the game screen, back to the menu (and saved); from the
     /// menu, after a confirmation, the game is saved and then the farewell said; a save that fails is told

@@ -51,7 +51,7 @@ Puoi continuare a giocare; si riproverà più tardi.</translation>
         <translation>Impossibile leggere la partita salvata (%2). È stata conservata in:
 %1
 
-Inizia una nuova partita.</translation>
+Si comincia una nuova partita.</translation>
     </message>
     <message>
         <source>内容不是本游戏的存档</source>
@@ -130,7 +130,7 @@ Inizia una nuova partita.</translation>
 Di Mossfen
 ------------------------------------
 Gratis: per favore, niente uso commerciale.
-Contatti: lista dei problemi del progetto
+Contatti: apri una segnalazione nel progetto
 Solo per segnalare bug e idee. Grazie!</translation>
     </message>
     <message>
