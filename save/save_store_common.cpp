@@ -35,10 +35,7 @@ void SaveStore::placeSaves(const std::string& programFolder, const std::string& 
     inUserFolder_ = !usable || !acceptsNewFilesBeside(programSave_);
     writePath_ = inUserFolder_ ? userSave_ : programSave_;
     openWriteFolder();
-}
-
-void SaveStore::refuseSavesOfOthers() {
-    refuseOthers_ = true;
+    lastSeen_ = saveNow();
 }
 
 std::string SaveStore::readPath() const {
@@ -88,13 +85,13 @@ std::optional<std::string> SaveStore::write(const std::string& text) {
     if (std::optional<std::string> failure = openWriteFolder()) {
         return failure;
     }
-    if (refuseOthers_ && saveNow() != lastSeen_) {
+    if (saveNow() != lastSeen_) {
         return std::string(kSaveChangedByAnotherCopy);
     }
     std::optional<std::string> failure = replaceSave(text);
-    if (!failure) {
-        lastSeen_ = saveNow();
-    }
+    // Also after a failure: one that came after the new save took the name (syncing the folder) leaves it
+    // there, and one before leaves the old save as it was.
+    lastSeen_ = saveNow();
     return failure;
 }
 

@@ -4,6 +4,11 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "flow/game.h"
 #include "frm_zipglow.h"
 #include "platform/application_start.h"
@@ -26,9 +31,6 @@ int main(int argc, char* argv[]) {
     zipglow::SingleInstance instance(store.writePath());
     if (!instance.first()) {
         return instance.handOverToFirst();
-    }
-    if (!instance.locked()) {
-        store.refuseSavesOfOthers();
     }
     zipglow::Autosaver saves(store, zipglow::waitServingWindowSystemUntil);
     zipglow::Game game(platform, saves);
@@ -55,5 +57,10 @@ int main(int argc, char* argv[]) {
     game.startUp();
     window.syncFromModel();
     window.show();
+    // A copy whose window cannot be seen would hold the save, and every later start would hand over to it.
+    if (const std::optional<std::string> why = zipglow::whyWindowIsNotShown(window)) {
+        std::fprintf(stderr, "zipglow: %s; ending, so that the next start can show the game\n", why->c_str());
+        return EXIT_FAILURE;
+    }
     return QApplication::exec();
 }
