@@ -181,4 +181,17 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
         <translation>Highscore, Level, Levelziel und Punkte</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Das Spiel läuft bereits, antwortet aber nicht:
+%1
+
+Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und starte das Spiel dann neu.</translation>
+    </message>
+</context>
 </TS>

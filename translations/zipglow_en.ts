@@ -181,4 +181,17 @@ For bug reports and ideas only. Thank you!</translation>
         <translation>High score, stage, stage target and score</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>The game is already running but does not answer:
+%1
+
+Switch to its open window; if you cannot find it, end it first, then start the game again.</translation>
+    </message>
+</context>
 </TS>

@@ -181,4 +181,17 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
         <translation>Récord, nivel, objetivo del nivel y puntuación</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>El juego ya está abierto, pero no responde:
+%1
+
+Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a iniciar el juego.</translation>
+    </message>
+</context>
 </TS>

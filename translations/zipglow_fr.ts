@@ -181,4 +181,17 @@ Réservé aux bogues et aux idées. Merci !</translation>
         <translation>Meilleur score, niveau, objectif du niveau et score</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Le jeu est déjà lancé, mais ne répond pas :
+%1
+
+Passez à sa fenêtre ouverte ; si vous ne la trouvez pas, fermez-le d’abord, puis relancez le jeu.</translation>
+    </message>
+</context>
 </TS>

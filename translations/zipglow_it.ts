@@ -181,4 +181,17 @@ Solo per segnalare bug e idee. Grazie!</translation>
         <translation>Record, livello, obiettivo del livello e punteggio</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Il gioco è già in esecuzione, ma non risponde:
+%1
+
+Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il gioco.</translation>
+    </message>
+</context>
 </TS>

@@ -181,4 +181,17 @@
         <translation>ハイスコア、ステージ、ステージの目標、スコア</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>ゲームはすでに起動していますが、応答しません：
+%1
+
+開いているゲームのウィンドウに切り替えてください。見つからない場合は、先にそれを終了してから、ゲームを起動し直してください。</translation>
+    </message>
+</context>
 </TS>

@@ -181,4 +181,17 @@
         <translation>최고 점수, 스테이지, 스테이지 목표, 점수</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>게임이 이미 실행 중이지만 응답하지 않아요.
+%1
+
+열려 있는 게임 창으로 전환하세요. 창을 찾을 수 없다면 먼저 게임을 종료한 뒤 다시 시작하세요.</translation>
+    </message>
+</context>
 </TS>

@@ -181,4 +181,17 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
         <translation>Rekord, etap, cel etapu i wynik</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Gra jest już uruchomiona, ale nie odpowiada:
+%1
+
+Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją zamknij, a potem uruchom grę ponownie.</translation>
+    </message>
+</context>
 </TS>

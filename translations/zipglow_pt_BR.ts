@@ -181,4 +181,17 @@ Só para erros e sugestões. Obrigado!</translation>
         <translation>Recorde, fase, meta da fase e pontuação</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>O jogo já está aberto, mas não responde:
+%1
+
+Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o jogo de novo.</translation>
+    </message>
+</context>
 </TS>

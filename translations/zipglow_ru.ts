@@ -181,4 +181,17 @@
         <translation>Рекорд, уровень, цель уровня и очки</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Игра уже запущена, но не отвечает:
+%1
+
+Переключитесь на её открытое окно; если не можете его найти, сначала завершите игру, а потом запустите её снова.</translation>
+    </message>
+</context>
 </TS>

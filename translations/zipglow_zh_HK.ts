@@ -181,4 +181,17 @@
         <translation>最高分、關數、本關目標和得分</translation>
     </message>
 </context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>遊戲已經在執行，但沒有回應：
+%1
+
+請切換到已經開啟的遊戲視窗；如果找不到它，請先結束它，再啟動遊戲。</translation>
+    </message>
+</context>
 </TS>
