@@ -15,7 +15,8 @@ std::unique_ptr<SoundOutput> ModuleOutputSource::make(PopMixer& mixer, std::stri
     const std::string path = soundModuleToLoad(programFolderOf(), ZIPGLOW_SOUND_MODULE_DIR);
     if (path.empty()) {
         error = std::string(
-                    "no sound module that only the player or root can change, beside the program or in ") +
+                    "no sound module made by this build that only the player or root can change, "
+                    "beside the program or in ") +
                 ZIPGLOW_SOUND_MODULE_DIR;
         return nullptr;
     }
