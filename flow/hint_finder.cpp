@@ -29,6 +29,10 @@ void HintFinder::ask(const Board& board) {
     }
     {
         std::lock_guard lock(mutex_);
+        if (searching_ && searchedFor_ == compact) {
+            return;
+        }
+        searchedFor_ = compact;
         Job job{++ticket_, compact, std::nullopt};
         if (lineRest_.length > 0 && lineLeadsTo_ == compact) {
             job.start = lineRest_;

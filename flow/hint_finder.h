@@ -32,7 +32,8 @@ class HintFinder {
     HintFinder(const HintFinder&) = delete;
     HintFinder& operator=(const HintFinder&) = delete;
 
-    /// Starts a search of `board`, cancelling a running one, unless a suggestion for it is already up.
+    /// Starts a search of `board`, cancelling a running one, unless a suggestion for it is already up or
+    /// being searched for.
     /// A board the last suggestion led to is searched with the rest of that line as a start.
     void ask(const Board& board);
     /// Cancels a running or waiting search; its answer is dropped. A suggestion already up stays.
@@ -72,7 +73,8 @@ class HintFinder {
     bool quit_ = false;
     std::atomic<bool> cancelled_{false};
 
-    // The event thread's own: the suggestion up, and the line it began.
+    // The event thread's own: the board searched, the suggestion up, and the line it began.
+    CompactBoard searchedFor_;
     CompactBoard suggestedOn_;
     int suggested_ = -1;
     CompactBoard lineLeadsTo_;
