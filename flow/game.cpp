@@ -201,6 +201,15 @@ int Game::cellsClearedBy(int index) const {
     return rules_.groupSize(index);
 }
 
+GroupPreview Game::previewAt(int index) const {
+    if (cellsClearedBy(index) == 0) {
+        return {};
+    }
+    GroupPreview preview{rules_.groupCells(index), 0};
+    preview.points = groupPoints(static_cast<std::int32_t>(preview.cells.size()));
+    return preview;
+}
+
 void Game::endStage() {
     int remaining = 0;
     for (int index = 0; index < kCellCount; ++index) {

@@ -8,6 +8,7 @@
 #include "board/game_state.h"
 #include "board/rules.h"
 #include "board/score_panel.h"
+#include "group_preview.h"
 #include "save/save_format.h"
 #include "screen.h"
 
@@ -53,6 +54,8 @@ class Game {
     void creditsClosed() { screen_.FHelp = false; }
     /// How many cells a click on `index` would clear now: 0 for a hidden cell or one that is alone.
     int cellsClearedBy(int index) const;
+    /// The group a click on `index` would pop now and its points; empty for a hidden or lone cell.
+    GroupPreview previewAt(int index) const;
 
     /// A close request for the main window: from the game screen, back to the menu (and saved); from the
     /// menu, after a confirmation and a farewell, the game is saved. True when the program should end now.

@@ -51,7 +51,7 @@ Puoi continuare a giocare; si riproverà più tardi.</translation>
         <translation>Impossibile leggere la partita salvata. È stata conservata in:
 %1
 
-Inizia una nuova partita.</translation>
+Si comincia una nuova partita.</translation>
     </message>
 </context>
 <context>
@@ -106,7 +106,7 @@ Inizia una nuova partita.</translation>
 Di Mossfen
 ------------------------------------
 Gratis: per favore, niente uso commerciale.
-Contatti: lista dei problemi del progetto
+Contatti: apri una segnalazione nel progetto
 Solo per segnalare bug e idee. Grazie!</translation>
     </message>
     <message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>黄色</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>紫色</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>%1，第%2行，第%3列，一组%4格</source>
-        <translation>%1、%2行目、%3列目、%4個のグループ</translation>
+        <translation>%1、%2行目、%3列目、%4個つながっています</translation>
     </message>
     <message>
         <source>%1，第%2行，第%3列，孤立，不能消除</source>
@@ -106,8 +106,8 @@
 作者：Mossfen
 ------------------------------------
 無料配布です。商用利用はご遠慮ください。
-連絡先：プロジェクトの課題リストへ
-不具合報告・ご提案専用です。感謝します！</translation>
+連絡先：プロジェクトの Issue へどうぞ
+不具合報告・ご提案のみでお願いします。</translation>
     </message>
     <message>
         <source>山寨者说明</source>

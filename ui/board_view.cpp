@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <utility>
+
 #include "board/board.h"
 #include "focus_ring.h"
 
@@ -80,6 +82,12 @@ void BoardView::paintEvent(QPaintEvent*) {
         painter.fillRect(box, QColor::fromRgb(cell.colour));
         painter.drawPixmap(box.topLeft(), picture);
     }
+    if (!groupMarks_.empty()) {
+        const QRect inSight = visibleRegion().boundingRect();
+        for (const GroupMark& mark : groupMarks_) {
+            drawGroupMark(painter, mark, inSight);
+        }
+    }
     if (markedCell_ >= 0) {
         // Out of sight are the window's edges and the score panel, which overlaps the board's top row of
         // pixels.
@@ -90,6 +98,13 @@ void BoardView::paintEvent(QPaintEvent*) {
 void BoardView::markCell(int index) {
     if (index != markedCell_) {
         markedCell_ = index;
+        update();
+    }
+}
+
+void BoardView::setGroupMarks(std::vector<GroupMark> marks) {
+    if (marks != groupMarks_) {
+        groupMarks_ = std::move(marks);
         update();
     }
 }

@@ -7,6 +7,10 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <vector>
+
+#include "group_mark.h"
+
 namespace zipglow {
 
 class Board;
@@ -25,6 +29,9 @@ class BoardView : public QWidget {
     /// Draws the keyboard focus around the board position `index` (its home place, whatever slides
     /// through it), or no focus for -1.
     void markCell(int index);
+    /// Marks each group of `marks` in its own style, over the cells and under the keyboard focus, in the
+    /// order given; an empty list marks none. Draws again only when the marks change.
+    void setGroupMarks(std::vector<GroupMark> marks);
     /// Tells assistive technology which cell has the keyboard focus: its colour, row and column, and the
     /// `cleared` cells a click on it would clear (0: it is alone). A hidden cell says the board is empty.
     void describeCell(int index, int cleared);
@@ -42,6 +49,7 @@ class BoardView : public QWidget {
     const Board& board_;
     QPixmap cellPicture_;
     int markedCell_ = -1;
+    std::vector<GroupMark> groupMarks_;
 };
 
 }  // namespace zipglow

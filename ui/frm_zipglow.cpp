@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -121,6 +122,8 @@ FrmZipGlow::FrmZipGlow(Game& game)
     buildMenu();
     Pgame_ = new BoardView(game_.board(), this);
     Pgame_->move(0, 120);
+    // Moves over the board reach it even with no button down: the mark follows the pointer.
+    Pgame_->setMouseTracking(true);
     nameControls();
     connectInput();
     syncFromModel();
@@ -190,6 +193,21 @@ FrmZipGlow::~FrmZipGlow() = default;
 
 void FrmZipGlow::handle(InputKind kind, std::function<void()> handler) {
     input_.run(kind, std::move(handler));
+    // Held input has run too once the queue is idle: the board is still, so a group may be marked again.
+    if (!input_.busy()) {
+        refreshMarks();
+    }
+}
+
+void FrmZipGlow::refreshMarks() {
+    std::vector<GroupMark> marks;
+    if (game_.screen().Pgame && !input_.busy()) {
+        const int cell = focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellAt(pointer_) : -1);
+        if (GroupPreview preview = game_.previewAt(cell); !preview.empty()) {
+            marks.push_back({std::move(preview), kPreviewMarkStyle});
+        }
+    }
+    Pgame_->setGroupMarks(std::move(marks));
 }
 
 void FrmZipGlow::showHandled() {
@@ -218,8 +236,6 @@ void FrmZipGlow::followFocus() {
 
 void FrmZipGlow::onBoardActivity(std::function<void()> onActivity) {
     onBoardActivity_ = std::move(onActivity);
-    // Moves over the board reach it even with no button down.
-    Pgame_->setMouseTracking(static_cast<bool>(onBoardActivity_));
 }
 
 void FrmZipGlow::onBoardLeft(std::function<void()> onLeft) {
@@ -237,6 +253,13 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
+    }
+    if (watched == Pgame_ && (type == QEvent::MouseMove || type == QEvent::Enter || type == QEvent::Leave)) {
+        pointerOnBoard_ = type != QEvent::Leave;
+        if (pointerOnBoard_) {
+            pointer_ = static_cast<QSinglePointEvent*>(event)->position();
+        }
+        refreshMarks();
     }
     if (boardShown_ && onBoardActivity_ &&
         (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
@@ -282,6 +305,7 @@ void FrmZipGlow::syncFromModel() {
     } else {
         menuRing_->hide();
     }
+    refreshMarks();
     showScorePanel(screen.pGame2);
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
     Pgame_->update();
