@@ -164,7 +164,8 @@ quit_game() {
     game=
 }
 
-# The share of a screenshot's pixels, in per cent, that are not (nearly) black.
+# The share of a screenshot's pixels, in per cent, that are not (nearly) black. The menu is drawn on black;
+# its buttons and title, pictures read by Qt's JPEG plugin, light about 40 % of it.
 lit_share() {
     convert "$1" -depth 8 "$work/lit.ppm"
     python3 - "$work/lit.ppm" <<'EOF'
@@ -269,7 +270,7 @@ sleep 1
 import -window "$main" "$work/menu.png"
 [[ -n $shots ]] && mkdir -p "$shots" && import -window root "$shots/menu.png"
 lit=$(lit_share "$work/menu.png")
-((lit >= 50)) || fail "the menu is black: $lit % of its pixels are lit (are its pictures readable?)"
+((lit >= 15)) || fail "the menu is black: $lit % of its pixels are lit (are its pictures readable?)"
 step "the menu is up and drawn ($lit % of its pixels lit)"
 b='\\\\'
 for dll in "plugins${b}platforms${b}qwindows" "plugins${b}imageformats${b}qjpeg" "plugins${b}imageformats${b}qico" \

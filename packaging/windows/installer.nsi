@@ -145,6 +145,8 @@ LangString NeedsAdministrator ${LANG_RUSSIAN} "ZipGlow установлен дл
 LangString NeedsAdministrator ${LANG_ITALIAN} "ZipGlow è stato installato per tutti gli utenti di questo computer. Per rimuoverlo, esegui il programma di disinstallazione come amministratore."
 LangString NeedsAdministrator ${LANG_POLISH} "ZipGlow zainstalowano dla wszystkich użytkowników tego komputera. Aby go usunąć, uruchom dezinstalator jako administrator."
 
+; The folder given with /D=, if any.
+Var GivenFolder
 Var AllUsersButton
 Var CurrentUserButton
 
@@ -163,9 +165,16 @@ Var CurrentUserButton
     ${If} $0 != ""
         StrCpy $INSTDIR $0
     ${EndIf}
+    ${If} $GivenFolder != ""
+        StrCpy $INSTDIR $GivenFolder
+    ${EndIf}
 !macroend
 
 Function .onInit
+    ; A folder given on the command line (/D=...) is the one installed into.
+    ${If} $INSTDIR != "$LOCALAPPDATA\Programs\${NAME}"
+        StrCpy $GivenFolder $INSTDIR
+    ${EndIf}
     ${IfNot} ${RunningX64}
     ${OrIfNot} ${AtLeastWin10}
         MessageBox MB_OK|MB_ICONSTOP "$(NeedsWindows10)" /SD IDOK
