@@ -160,7 +160,10 @@ quit_game() {
         ((SECONDS < deadline)) || fail "the game did not end after the farewell"
         sleep 0.2
     done
-    wait "$game" || fail "the game ended with exit status $?"
+    # One started through its Start menu entry is no child of this shell: only it ending is seen.
+    if jobs -p | grep -qx "$game"; then
+        wait "$game" || fail "the game ended with exit status $?"
+    fi
     game=
 }
 
@@ -196,10 +199,12 @@ loaded() {
 }
 
 # New Game from the menu, then a click on a group, recorded from the sound server: sets $group to the size of
-# the group popped and $peak to the loudest sample heard; fails when the pop is not heard.
+# the group popped and $peak to the loudest sample heard; fails when the pop is not heard. With "over a save",
+# the question whether to start anew over the saved game is answered with OK.
 new_game_and_pop() {
     step "the menu is up; New Game"
     click 159 196
+    [[ ${1-} == "over a save" ]] && answer_box && wait_windows 1
     sleep 1
     wait_board_still
     [[ -n $shots ]] && import -window root "$shots/board.png"
@@ -355,13 +360,18 @@ step "installed: $(grep -E 'DisplayVersion|EstimatedSize' "$work/entry.txt" | tr
 
 step "starting the game from its Start menu entry"
 rm -rf "$(windows_folder LOCALAPPDATA)/ZipGlow/sound"
-(WINEDEBUG=-all,trace+loaddll exec wine start /wait "$(winepath -w "$entry")" >"$work/game.log" 2>&1 </dev/null) &
-game=$!
+# start.exe opens the entry as Explorer does, and returns once the game runs.
+WINEDEBUG=-all,trace+loaddll wine start "$(winepath -w "$entry")" >"$work/game.log" 2>&1 </dev/null
+deadline=$((SECONDS + 120))
+until game=$(pgrep -n -f 'Games.ZipGlow.zipglow\.exe'); do
+    ((SECONDS < deadline)) || fail "the Start menu entry started no zipglow.exe from C:\\Games\\ZipGlow"
+    sleep 0.2
+done
 wait_windows 1
 main=$(windows | head -n 1)
 xdotool windowfocus "$main" 2>/dev/null || true
 [[ -n $shots ]] && import -window root "$shots/installed-menu.png"
-new_game_and_pop
+new_game_and_pop "over a save"
 loaded "ZipGlow${b}sound${b}[0-9a-f]+${b}zipglow_sound\\.dll"
 step "the installed game, started from its entry, was heard (loudest sample $peak of 32767)"
 xdotool key --window "$main" Escape
