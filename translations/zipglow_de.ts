@@ -29,7 +29,7 @@
 %1
 %2
 
-Wähle „OK“, um ohne Speichern zu beenden, oder „Abbrechen“, um nicht zu beenden und im Menü zu bleiben.</translation>
+Wähle „OK“, um ohne Speichern zu beenden, oder „Abbrechen“, um im Menü zu bleiben.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：

@@ -29,7 +29,7 @@
 %1
 %2
 
-Choose OK to quit without saving, or Cancel to stay on the menu without quitting.</translation>
+Choose OK to quit without saving, or Cancel to stay on the menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：

@@ -29,7 +29,7 @@
 %1
 %2
 
-Elige «Aceptar» para salir sin guardar o «Cancelar» para no salir y quedarte en el menú.</translation>
+Elige «Aceptar» para salir sin guardar o «Cancelar» para quedarte en el menú.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：

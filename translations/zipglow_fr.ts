@@ -29,7 +29,7 @@
 %1
 %2
 
-Choisissez « OK » pour quitter sans enregistrer, ou « Annuler » pour ne pas quitter et rester au menu.</translation>
+Choisissez « OK » pour quitter sans enregistrer, ou « Annuler » pour rester au menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：

@@ -29,7 +29,7 @@
 %1
 %2
 
-Scegli «OK» per uscire senza salvare o «Annulla» per non uscire e restare nel menu.</translation>
+Scegli «OK» per uscire senza salvare o «Annulla» per restare nel menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：

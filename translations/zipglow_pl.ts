@@ -29,7 +29,7 @@
 %1
 %2
 
-Wybierz „OK”, aby wyjść bez zapisywania, lub „Anuluj”, aby nie wychodzić i zostać w menu.</translation>
+Wybierz „OK”, aby wyjść bez zapisywania, lub „Anuluj”, aby zostać w menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：

@@ -29,7 +29,7 @@
 %1
 %2
 
-Escolha “OK” para sair sem salvar ou “Cancelar” para não sair e continuar no menu.</translation>
+Escolha “OK” para sair sem salvar ou “Cancelar” para ficar no menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
