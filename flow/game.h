@@ -4,6 +4,9 @@
 
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "board/board.h"
 #include "board/game_state.h"
 #include "board/rules.h"
@@ -13,6 +16,7 @@
 
 namespace zipglow {
 
+class LeaderboardKeeper;
 class PlatformServices;
 class SaveSlot;
 
@@ -33,6 +37,14 @@ class Game {
     Board& board() { return board_; }
     GameState& state() { return state_; }
 
+    /// The table of best games, read at startUp(): a game enters it when it ends, lost at a stage's end or
+    /// given up for New Game; `today` gives the date it ended, "YYYY-MM-DD". Both must outlive the game.
+    void keepBestGames(LeaderboardKeeper& table, std::function<std::string()> today);
+    /// The place from 1 of the game that entered the table last in this run, or 0.
+    int latestPlace() const { return latestPlace_; }
+    /// Whether the game that ended last made the table.
+    bool lastGameEntered() const { return lastGameEntered_; }
+
     /// The window's load: finds the pop sound, creates the cells, restores the saved game (or deals a
     /// fresh board when there is none to read) and shows the menu. A save that could not be read is told
     /// to the player here, before the menu.
@@ -49,6 +61,8 @@ class Game {
     void clickCredits();
     /// The click handler of `button`, one of the three above.
     void clickMenuButton(MenuButton button);
+    /// How many times the credits have been asked for, so that a second press can bring them forward.
+    int creditsAsked() const { return creditsAsked_; }
     /// The credits window was closed by its own close button.
     void creditsClosed() { screen_.FHelp = false; }
     /// How many cells a click on `index` would clear now: 0 for a hidden cell or one that is alone.
@@ -66,6 +80,8 @@ class Game {
     void initMenu();
     void initGame();
     void gameOver();
+    /// Enters the game as it stands into the table of best games.
+    void enterBestGames();
     void nextStage();
     /// Restores the saved game, or deals a fresh board when there is none to read; says which it was.
     SaveReadStatus loadGame();
@@ -89,6 +105,11 @@ class Game {
     /// that, so a later failure is told anew.
     bool autosaveFailureTold_ = false;
     int stageEnds_ = 0;
+    int creditsAsked_ = 0;
+    LeaderboardKeeper* bestGames_ = nullptr;
+    std::function<std::string()> today_;
+    int latestPlace_ = 0;
+    bool lastGameEntered_ = false;
 };
 
 }  // namespace zipglow
