@@ -82,27 +82,28 @@ void Rules::countScore(int index) {
 }
 
 int Rules::groupSize(int index) const {
+    return static_cast<int>(groupCells(index).size());
+}
+
+std::vector<int> Rules::groupCells(int index) const {
     if (index < 0 || index >= kCellCount || !board_[index].visible) {
-        return 0;
+        return {};
     }
     const Rgb colour = board_[index].colour;
     std::array<bool, kCellCount> seen{};
-    std::vector<int> waiting{index};
+    std::vector<int> group{index};
     seen[static_cast<std::size_t>(index)] = true;
-    int size = 0;
-    while (!waiting.empty()) {
-        const int cell = waiting.back();
-        waiting.pop_back();
-        ++size;
-        forEachNeighbour(cell, [&](int neighbour) {
+    // The group itself is the list of cells still to visit: each visit appends the neighbours it finds.
+    for (std::size_t next = 0; next < group.size(); ++next) {
+        forEachNeighbour(group[next], [&](int neighbour) {
             if (board_[neighbour].visible && board_[neighbour].colour == colour &&
                 !seen[static_cast<std::size_t>(neighbour)]) {
                 seen[static_cast<std::size_t>(neighbour)] = true;
-                waiting.push_back(neighbour);
+                group.push_back(neighbour);
             }
         });
     }
-    return size;
+    return group;
 }
 
 void Rules::dropBlock() {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <vector>
+
 #include "board.h"
 #include "game_state.h"
 #include "score_panel.h"
@@ -34,6 +36,8 @@ class Rules {
     /// The number of cells countScore(index) would clear, counted without touching anything: the visible
     /// cells of this colour joined to it through visible cells. 0 for a hidden cell or one outside 0..99.
     int groupSize(int index) const;
+    /// The board positions of those cells, `index` first; empty for a hidden cell or one outside 0..99.
+    std::vector<int> groupCells(int index) const;
 
     /// Lets cells fall into every hidden cell of rows 1 to 9, sliding each visible cell that moves,
     /// then closes empty columns to the left without repainting.

@@ -189,6 +189,7 @@ void Game::clickNewGame() {
     state_.score = 0;
     state_.stage = 1;
     state_.stageTarget = getTargetScore(1);
+    history_.clear();
     initGame();
     rules_.newGame();
     saveSettled();
@@ -219,6 +220,8 @@ void Game::clickCell(int index) {
     if (index < 0 || index >= kCellCount || !board_[index].visible || rules_.isAlone(index)) {
         return;
     }
+    MoveHistory::Position before = position();
+    const int stageEndsBefore = stageEnds_;
     rules_.countScore(index);
     state_.lastGain = groupPoints(state_.count);
     state_.score = saturatingAdd(state_.score, state_.lastGain);
@@ -229,6 +232,10 @@ void Game::clickCell(int index) {
     rules_.dropBlock();
     if (rules_.isStageOver()) {
         endStage();
+    }
+    // A move that ended the stage cannot be taken back: its board is counted away.
+    if (stageEnds_ == stageEndsBefore) {
+        history_.played(std::move(before));
     }
     saveSettled();
     if (!screen_.Pgame) {  // the stage was lost: back at the menu
@@ -243,7 +250,17 @@ int Game::cellsClearedBy(int index) const {
     return rules_.groupSize(index);
 }
 
+GroupPreview Game::previewAt(int index) const {
+    if (cellsClearedBy(index) == 0) {
+        return {};
+    }
+    GroupPreview preview{rules_.groupCells(index), 0};
+    preview.points = groupPoints(static_cast<std::int32_t>(preview.cells.size()));
+    return preview;
+}
+
 void Game::endStage() {
+    history_.clear();
     int remaining = 0;
     for (int index = 0; index < kCellCount; ++index) {
         if (!board_[index].visible) {
@@ -285,6 +302,31 @@ void Game::flashScore(Rgb colour, int times, int milliseconds) {
         panel_.LScoreColour = kWhite;
         platform_.repaintNow();
         platform_.pauseMs(milliseconds);
+    }
+}
+
+MoveHistory::Position Game::position() const {
+    return {board_, state_.score, state_.highScore};
+}
+
+void Game::moveTo(MoveHistory::Position position) {
+    board_ = std::move(position.board);
+    state_.score = position.score;
+    state_.highScore = position.highScore;
+    refreshScore(state_, panel_, platform_);
+    platform_.repaintNow();
+    saveSettled();
+}
+
+void Game::undoMove() {
+    if (canUndo()) {
+        moveTo(history_.undo(position()));
+    }
+}
+
+void Game::redoMove() {
+    if (canRedo()) {
+        moveTo(history_.redo(position()));
     }
 }
 

@@ -20,6 +20,29 @@ const QString kTranslationPrefix = kTranslationName + QLatin1Char('_');
 // characters gets Qt's Simplified Chinese too.
 const QLocale kWrittenIn(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
 
+// The translation of `asked`'s language in its script that reads best where the player lives: the one of
+// the player's own territory (Macau reads Hong Kong's wording), else the one of the territory Qt thinks
+// likeliest for the language (Brazil's Portuguese for Portugal), else any; none when there is none.
+const QLocale* nearestTranslation(const QLocale& asked, const QList<QLocale>& translated) {
+    const QLocale::Territory home =
+        asked.territory() == QLocale::Macao ? QLocale::HongKong : asked.territory();
+    const QLocale::Territory likeliest =
+        QLocale(asked.language(), asked.script(), QLocale::AnyTerritory).territory();
+    const QLocale* nearest = nullptr;
+    int nearestRank = 0;
+    for (const QLocale& translation : translated) {
+        if (translation.language() != asked.language() || translation.script() != asked.script()) {
+            continue;
+        }
+        const int rank = translation.territory() == home ? 3 : translation.territory() == likeliest ? 2 : 1;
+        if (rank > nearestRank) {
+            nearest = &translation;
+            nearestRank = rank;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale>& translated) {
@@ -29,10 +52,8 @@ QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale>& tra
         if (asked.language() == QLocale::C) {
             return kWrittenIn;
         }
-        for (const QLocale& translation : translated) {
-            if (translation.language() == asked.language() && translation.script() == asked.script()) {
-                return translation;
-            }
+        if (const QLocale* translation = nearestTranslation(asked, translated)) {
+            return *translation;
         }
         if (asked.language() == QLocale::Chinese) {
             return kWrittenIn;
@@ -84,9 +105,14 @@ PlayerLanguage::PlayerLanguage(const QStringList& uiLanguages)
         game_.load(locale_, kTranslationName, QStringLiteral("_"), kTranslationFolder)) {
         QCoreApplication::installTranslator(&game_);
     }
-    // Debian's Qt translations; without them the buttons stay in English.
-    if (qt_.load(locale_, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Debian's Qt translations; without them the buttons stay in English. Qt's Traditional Chinese is
+    // Taiwan's alone, and reads as well in Hong Kong for the buttons of a message box.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString qtName = QStringLiteral("qtbase");
+    if (qt_.load(locale_, qtName, QStringLiteral("_"), qtFolder) ||
+        (locale_.script() == QLocale::TraditionalHanScript &&
+         qt_.load(QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), qtName,
+                  QStringLiteral("_"), qtFolder))) {
         QCoreApplication::installTranslator(&qt_);
     }
     QLocale::setDefault(locale_);

@@ -15,10 +15,10 @@ namespace zipglow {
 
 /// The language the game speaks, picked from `uiLanguages`, the desktop's languages in the order the
 /// player prefers them (as QLocale::system().uiLanguages() gives them). The first that the game can speak
-/// wins: a translation in `translated` of the same language in the same script (so zh_TW, zh_HK, zh_MO
-/// and zh_Hant get a Traditional Chinese one, and pt_PT the pt_BR one); else Simplified Chinese, the
-/// language the game is written in, for any other Chinese and for the C locale, where no language was
-/// chosen. English when none of them is either.
+/// wins: a translation in `translated` of the same language in the same script, that of the player's
+/// territory where there is one (zh_HK's for Hong Kong and Macau, zh_TW's for Taiwan and zh_Hant, pt_BR's
+/// for pt_PT); else Simplified Chinese, the language the game is written in, for any other Chinese and for
+/// the C locale, where no language was chosen. English when none of them is either.
 QLocale chooseLanguage(const QStringList& uiLanguages, const QList<QLocale>& translated);
 
 /// The languages the game has a translation of, besides Simplified Chinese: one for each

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -98,6 +99,40 @@ TEST_F(GameTest, ClearingAPairScoresAndRaisesTheHighScore) {
     EXPECT_EQ(game.panel().LScore, " 120");
     EXPECT_EQ(pictureOf(game.board())[9], "222.......");
     EXPECT_TRUE(game.screen().Pgame) << "the three 2s still make a move";
+}
+
+TEST_F(GameTest, PreviewNamesTheGroupAClickWouldPopAndItsPointsAndChangesNothing) {
+    play(withBottomRows("1.....33..", "11234.3..."), 0, 1, 0);
+    const Board before = game.board();
+    struct Case {
+        int index;
+        std::vector<int> cells;
+        std::int32_t points;
+    };
+    const Case cases[] = {
+        {90, {90, 80, 91}, 45},
+        {80, {80, 90, 91}, 45},
+        {86, {86, 96, 87}, 45},
+        {93, {}, 0},  // alone
+        {85, {}, 0},  // hidden
+        {-1, {}, 0},
+        {kCellCount, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const GroupPreview preview = game.previewAt(c.index);
+        std::vector<int> cells = preview.cells;
+        std::vector<int> expected = c.cells;
+        std::sort(cells.begin(), cells.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(cells, expected) << "cell " << c.index;
+        if (!c.cells.empty()) {
+            EXPECT_EQ(preview.cells.front(), c.index) << "the clicked cell comes first";
+        }
+        EXPECT_EQ(preview.points, c.points) << "cell " << c.index;
+        EXPECT_EQ(static_cast<int>(preview.cells.size()), game.cellsClearedBy(c.index));
+    }
+    EXPECT_EQ(game.board(), before);
+    EXPECT_TRUE(platform.calls.empty());
 }
 
 struct StageEndCase {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "fake_pacing_clock.h"
 #include "flow/game.h"
 #include "platform/player_language.h"
+#include "platform/player_letter_forms.h"
 #include "platform/qt_platform_services.h"
 #include "save/save_store.h"
 #include "temp_folder.h"
@@ -44,8 +46,8 @@ TEST(PlayerLanguageTest, TheDesktopsLocaleChoosesTheLanguage) {
         {{"LANG=zh_CN.UTF-8"}, "zh_CN"},
         {{"LANG=zh_SG.UTF-8"}, "zh_CN"},
         {{"LANG=zh_TW.UTF-8"}, "zh_TW"},
-        {{"LANG=zh_HK.UTF-8"}, "zh_TW"},
-        {{"LANG=zh_MO.UTF-8"}, "zh_TW"},
+        {{"LANG=zh_HK.UTF-8"}, "zh_HK"},
+        {{"LANG=zh_MO.UTF-8"}, "zh_HK"},
         {{"LANG=en_US.UTF-8", "LANGUAGE=zh_Hant"}, "zh_TW"},
         {{"LANG=en_US.UTF-8"}, "en_US"},
         {{"LANG=de_DE.UTF-8"}, "de_DE"},
@@ -59,7 +61,8 @@ TEST(PlayerLanguageTest, TheDesktopsLocaleChoosesTheLanguage) {
         {{"LANG=C"}, "zh_CN"},
         {{}, "zh_CN"},  // no language chosen at all
         {{"LANG=zh_CN.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, "en_US"},
-        {{"LANG=en_US.UTF-8", "LC_ALL=zh_HK.UTF-8"}, "zh_TW"},
+        {{"LANG=en_US.UTF-8", "LC_ALL=zh_HK.UTF-8"}, "zh_HK"},
+        {{"LANG=en_US.UTF-8", "LANGUAGE=zh_MO"}, "zh_HK"},
         // The first language of the list that the game speaks: Dutch is skipped for Chinese.
         {{"LANG=de_DE.UTF-8", "LANGUAGE=nl:zh_CN"}, "zh_CN"},
         {{"LANG=zh_CN.UTF-8", "LANGUAGE=sv:pl"}, "pl_PL"},
@@ -95,6 +98,37 @@ TEST(PlayerLanguageTest, PlaceholdersAreFilledOnceWithTheirOwnValues) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(inPlayersLanguage({{"PlaceholderTest", c.source}, c.arguments}), c.shown) << c.source;
+    }
+}
+
+// Han characters take the shapes the readers of the player's language know, whatever the locale of the
+// process (the tests run in the C locale, where fontconfig alone picks Japanese forms): the credits' text,
+// laid out, draws them from the family of the language. 直, 将 and 写 differ between the five.
+TEST(PlayerLanguageTest, HanCharactersTakeTheLetterFormsOfTheLanguage) {
+    struct Case {
+        QString desktop;
+        QString family;
+    };
+    const Case cases[] = {
+        {"C", "Noto Sans CJK SC"},     {"zh-CN", "Noto Sans CJK SC"}, {"zh-SG", "Noto Sans CJK SC"},
+        {"zh-TW", "Noto Sans CJK TC"}, {"zh-HK", "Noto Sans CJK HK"}, {"zh-MO", "Noto Sans CJK HK"},
+        {"ja-JP", "Noto Sans CJK JP"}, {"ko-KR", "Noto Sans CJK KR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop.toStdString());
+        const PlayerLanguage language({c.desktop});
+        const PlayerLetterForms letterForms(language.locale());
+        const CreditsWindow credits(nullptr);
+        QTextLayout layout(QStringLiteral("直言将与写：Mossfen"),
+                           credits.findChild<QPlainTextEdit*>()->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        ASSERT_FALSE(runs.isEmpty());
+        for (const QGlyphRun& run : runs) {
+            EXPECT_EQ(run.rawFont().familyName(), c.family);
+        }
     }
 }
 
@@ -149,7 +183,7 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
          "ZipGlow (PC edition by Mossfen)",
          "Notes from the maker",
          "ZipGlow PC edition",
-         {{"The game could not be saved as you play:\n", "OK", ""},
+         {{"The game could not be saved automatically:\n", "OK", ""},
           {"Back to the menu? Your game will be saved.", "OK", "Cancel"},
           {"Really quit?", "OK", "Cancel"},
           {"Thanks for playing! — Mossfen", "OK", ""},
@@ -226,6 +260,7 @@ TEST(PlayerLanguageTest, EveryLanguageShowsItsOwnTitlePicturesAndQuestion) {
         {"zh-CN", "", "ZipGlow(PC版 by Mossfen）", {"确定退出？", "确定", "取消"}},
         {"zh-TW", "zh_TW", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
         {"zh-HK", "zh_TW", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
+        {"zh-MO", "zh_TW", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
         {"en-US", "en", "ZipGlow (PC edition by Mossfen)", {"Really quit?", "OK", "Cancel"}},
         {"ja-JP", "ja", "ZipGlow（PC版・制作：Mossfen）", {"ゲームを終了しますか？", "OK", "キャンセル"}},
         {"ko-KR", "ko", "ZipGlow (PC판, 제작: Mossfen)", {"정말 종료할까요?", "확인", "취소"}},
@@ -240,9 +275,9 @@ TEST(PlayerLanguageTest, EveryLanguageShowsItsOwnTitlePicturesAndQuestion) {
          {"¿Seguro que quieres salir?", "Aceptar", "Cancelar"}},
         {"pt-BR", "pt_BR", "ZipGlow (versão PC por Mossfen)", {"Quer mesmo sair?", "OK", "Cancelar"}},
         {"pt-PT", "pt_BR", "ZipGlow (versão PC por Mossfen)", {"Quer mesmo sair?", "OK", "Cancelar"}},
-        {"ru-RU", "ru", "ZipGlow (версия для ПК от Mossfen)", {"Выйти из игры?", "OK", "Отмена"}},
+        {"ru-RU", "ru", "ZipGlow (ПК-версия от Mossfen)", {"Выйти из игры?", "OK", "Отмена"}},
         {"it-IT", "it", "ZipGlow (versione PC di Mossfen)", {"Vuoi davvero uscire?", "OK", "Annulla"}},
-        {"pl-PL", "pl", "ZipGlow (wersja PC, autor: Mossfen)", {"Na pewno wyjść?", "OK", "Anuluj"}},
+        {"pl-PL", "pl", "ZipGlow (wersja PC od Mossfena)", {"Na pewno wyjść?", "OK", "Anuluj"}},
     };
     const char* const files[] = {"menu.jpg", "newgame.jpg", "resume.jpg", "credits.jpg"};
     // Every set as the window shows it, each file stretched to the size of the control showing it.

@@ -37,7 +37,7 @@ Wähle „OK“, um ohne Speichern zu beenden, oder „Abbrechen“, um zum Spie
 %2
 
 可以继续游戏，之后会再次尝试保存。</source>
-        <translation>Das Spiel konnte beim Spielen nicht gespeichert werden:
+        <translation>Das Spiel konnte nicht automatisch gespeichert werden:
 %1
 %2
 
@@ -116,7 +116,7 @@ Die Bestenliste beginnt von vorn.</translation>
 Von Mossfen
 ------------------------------------
 Kostenlos – bitte nicht gewerblich nutzen.
-Kontakt: in der Problemliste des Projekts
+Kontakt: über die Issues des Projekts
 Nur für Fehlerberichte und Ideen. Danke!</translation>
     </message>
     <message>

@@ -37,7 +37,7 @@ Choose OK to quit without saving, or Cancel to go back to the game.</translation
 %2
 
 可以继续游戏，之后会再次尝试保存。</source>
-        <translation>The game could not be saved as you play:
+        <translation>The game could not be saved automatically:
 %1
 %2
 

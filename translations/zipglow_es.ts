@@ -37,7 +37,7 @@ Elige «Aceptar» para salir sin guardar o «Cancelar» para volver a la partida
 %2
 
 可以继续游戏，之后会再次尝试保存。</source>
-        <translation>No se pudo guardar la partida mientras juegas:
+        <translation>No se pudo guardar la partida automáticamente:
 %1
 %2
 
@@ -51,7 +51,7 @@ Puedes seguir jugando; se volverá a intentar más tarde.</translation>
         <translation>No se pudo leer la partida guardada. Se ha conservado en:
 %1
 
-Empieza una partida nueva.</translation>
+Se empezará una partida nueva.</translation>
     </message>
     <message>
         <source>排行榜文件无法读取，已保留在：
@@ -112,12 +112,12 @@ La clasificación empieza de nuevo.</translation>
 本游戏免费分享，请勿用于任何商业用途。
 联系：请在项目的问题列表中留言
 仅用于反馈问题与建议，谢谢！</source>
-        <translation>ZipGlow versión PC, con Qt 6 en Linux
-Escrito por Mossfen
+        <translation>ZipGlow para PC, hecho en Linux con Qt 6
+Autor: Mossfen
 ------------------------------------
-Gratis: no lo uses con fines comerciales.
-Contacto: las incidencias del proyecto
-Solo para errores e ideas. ¡Gracias!</translation>
+Es gratis: no lo uses con fines comerciales.
+Contacto: abre una incidencia en el proyecto
+Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
     </message>
     <message>
         <source>山寨者说明</source>

@@ -112,12 +112,12 @@ Le classement repart de zéro.</translation>
 本游戏免费分享，请勿用于任何商业用途。
 联系：请在项目的问题列表中留言
 仅用于反馈问题与建议，谢谢！</source>
-        <translation>ZipGlow version PC, faite sous Linux, Qt 6
-Écrit par Mossfen
+        <translation>ZipGlow pour PC, créé sous Linux avec Qt 6
+Auteur&#xa0;: Mossfen
 ------------------------------------
-Jeu gratuit&#xa0;: aucun usage commercial.
-Contact&#xa0;: la liste des tickets du projet
-Seulement pour bogues et idées. Merci&#x202f;!</translation>
+Gratuit, mais pas pour un usage commercial.
+Contact&#xa0;: ouvrez un ticket sur le projet
+Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>山寨者说明</source>
@@ -160,7 +160,7 @@ Seulement pour bogues et idées. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>得分板</source>
-        <translation>Tableau des scores</translation>
+        <translation>Panneau de score</translation>
     </message>
     <message>
         <source>最高分、关数、本关目标和得分</source>

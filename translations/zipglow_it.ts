@@ -51,7 +51,7 @@ Puoi continuare a giocare; si riproverà più tardi.</translation>
         <translation>Impossibile leggere la partita salvata. È stata conservata in:
 %1
 
-Inizia una nuova partita.</translation>
+Si comincia una nuova partita.</translation>
     </message>
     <message>
         <source>排行榜文件无法读取，已保留在：
@@ -116,7 +116,7 @@ La classifica riparte da zero.</translation>
 Di Mossfen
 ------------------------------------
 Gratis: per favore, niente uso commerciale.
-Contatti: lista dei problemi del progetto
+Contatti: apri una segnalazione nel progetto
 Solo per segnalare bug e idee. Grazie!</translation>
     </message>
     <message>

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>黄色</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>紫色</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>%1，第%2行，第%3列，一组%4格</source>
-        <translation>%1、%2行目、%3列目、%4個のグループ</translation>
+        <translation>%1、%2行目、%3列目、%4個つながっています</translation>
     </message>
     <message>
         <source>%1，第%2行，第%3列，孤立，不能消除</source>
@@ -116,8 +116,8 @@
 作者：Mossfen
 ------------------------------------
 無料配布です。商用利用はご遠慮ください。
-連絡先：プロジェクトの課題リストへ
-不具合報告・ご提案専用です。感謝します！</translation>
+連絡先：プロジェクトの Issue へどうぞ
+不具合報告・ご提案のみでお願いします。</translation>
     </message>
     <message>
         <source>山寨者说明</source>
@@ -245,7 +245,7 @@
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
         <translation>キー：矢印で移動、Enter かスペースで消す、Esc でメニューへ
-F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン・オフ　F11 全画面</translation>
+F1 遊び方&#x3000;F2 ランキング&#x3000;F3 色のしるし&#x3000;M サウンドのオン・オフ&#x3000;F11 全画面</translation>
     </message>
     <message>
         <source>玩法</source>

@@ -112,12 +112,12 @@ Tabela wyników zaczyna się od nowa.</translation>
 本游戏免费分享，请勿用于任何商业用途。
 联系：请在项目的问题列表中留言
 仅用于反馈问题与建议，谢谢！</source>
-        <translation>ZipGlow, wersja na PC, Linux i Qt 6
+        <translation>ZipGlow na PC, stworzony na Linuksie w Qt 6
 Autor: Mossfen
 ------------------------------------
 Za darmo: proszę nie używać komercyjnie.
-Kontakt: lista zgłoszeń projektu
-Tylko błędy i pomysły. Dziękuję!</translation>
+Kontakt: dodaj zgłoszenie w projekcie
+Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
     </message>
     <message>
         <source>山寨者说明</source>
@@ -128,7 +128,7 @@ Tylko błędy i pomysły. Dziękuję!</translation>
     <name>zipglow::FrmZipGlow</name>
     <message>
         <source>ZipGlow(PC版 by Mossfen）</source>
-        <translation>ZipGlow (wersja PC, autor: Mossfen)</translation>
+        <translation>ZipGlow (wersja PC od Mossfena)</translation>
     </message>
     <message>
         <source>新游戏</source>

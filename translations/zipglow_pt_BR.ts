@@ -112,11 +112,11 @@ O ranking começa do zero.</translation>
 本游戏免费分享，请勿用于任何商业用途。
 联系：请在项目的问题列表中留言
 仅用于反馈问题与建议，谢谢！</source>
-        <translation>ZipGlow versão PC, feito no Linux com Qt 6
+        <translation>ZipGlow versão PC, feita no Linux com Qt 6
 Por Mossfen
 ------------------------------------
 Grátis: não use para fins comerciais.
-Contato: na lista de problemas do projeto
+Contato: abra uma issue no projeto
 Só para erros e sugestões. Obrigado!</translation>
     </message>
     <message>

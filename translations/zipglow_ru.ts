@@ -115,7 +115,7 @@
         <translation>ZipGlow для ПК, сделано в Linux на Qt 6
 Автор: Mossfen
 ------------------------------------
-Бесплатно. Пожалуйста, не для продажи.
+Бесплатно, но не для коммерческих целей.
 Связь: пишите в список задач проекта
 Только для ошибок и идей. Спасибо!</translation>
     </message>
@@ -128,7 +128,7 @@
     <name>zipglow::FrmZipGlow</name>
     <message>
         <source>ZipGlow(PC版 by Mossfen）</source>
-        <translation>ZipGlow (версия для ПК от Mossfen)</translation>
+        <translation>ZipGlow (ПК-версия от Mossfen)</translation>
     </message>
     <message>
         <source>新游戏</source>

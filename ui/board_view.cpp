@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 #include "board/board.h"
 #include "focus_ring.h"
 
@@ -115,10 +117,15 @@ void BoardView::paintEvent(QPaintEvent*) {
             painter.drawPixmap(box.topLeft(), colourMark(colour));
         }
     }
+    // What is in sight, in board pixels: out of sight are the window's edges and the score panel, which
+    // overlaps the board's top row of pixels.
+    const QRegion inSight = QTransform::fromScale(1 / scale(), 1 / scale()).map(visibleRegion());
+    if (!groupMarks_.empty()) {
+        for (const GroupMark& mark : groupMarks_) {
+            drawGroupMark(painter, mark, inSight.boundingRect());
+        }
+    }
     if (markedCell_ >= 0) {
-        // Out of sight are the window's edges and the score panel, which overlaps the board's top row of
-        // pixels.
-        const QRegion inSight = QTransform::fromScale(1 / scale(), 1 / scale()).map(visibleRegion());
         drawFocusMark(painter, QRectF(markBox(markedCell_, inSight)), kMarkWidth, kMarkRadius);
     }
 }
@@ -126,6 +133,13 @@ void BoardView::paintEvent(QPaintEvent*) {
 void BoardView::markCell(int index) {
     if (index != markedCell_) {
         markedCell_ = index;
+        update();
+    }
+}
+
+void BoardView::setGroupMarks(std::vector<GroupMark> marks) {
+    if (marks != groupMarks_) {
+        groupMarks_ = std::move(marks);
         update();
     }
 }
@@ -166,7 +180,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const int index = cellAt(event->position() / scale());
+    const int index = cellUnder(event->position());
     if (index >= 0) {
         emit cellPressed(index);
     }

@@ -9,6 +9,10 @@
 #include <QWidget>
 #include <array>
 
+#include <vector>
+
+#include "group_mark.h"
+
 namespace zipglow {
 
 class Board;
@@ -24,10 +28,15 @@ class BoardView : public QWidget {
 
     /// The index of the visible cell under `point` (board pixels), or -1 for a gap or a hidden cell.
     int cellAt(QPointF point) const;
+    /// The same for `point` in the view's own pixels, at whatever size the window gives it.
+    int cellUnder(QPointF point) const { return cellAt(point / scale()); }
 
     /// Draws the keyboard focus around the board position `index` (its home place, whatever slides
     /// through it), or no focus for -1.
     void markCell(int index);
+    /// Marks each group of `marks` in its own style, over the cells and under the keyboard focus, in the
+    /// order given; an empty list marks none. Draws again only when the marks change.
+    void setGroupMarks(std::vector<GroupMark> marks);
     /// Tells assistive technology which cell has the keyboard focus: its colour, row and column, and the
     /// `cleared` cells a click on it would clear (0: it is alone). A hidden cell says the board is empty.
     void describeCell(int index, int cleared);
@@ -56,6 +65,7 @@ class BoardView : public QWidget {
     std::array<QPixmap, 5> colourMarks_Pictures_;
     bool colourMarks_ = false;
     int markedCell_ = -1;
+    std::vector<GroupMark> groupMarks_;
 };
 
 }  // namespace zipglow

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -112,6 +113,22 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
     }
 }
 
+/// What a key press asks of the moves played: take one back (Ctrl+Z) or play one again (Ctrl+Y,
+/// Ctrl+Shift+Z); none for any other key.
+enum class HistoryKey { None, Undo, Redo };
+HistoryKey historyKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event.key() == Qt::Key_Z && modifiers == Qt::ControlModifier) {
+        return HistoryKey::Undo;
+    }
+    if ((event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+        (event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
+        return HistoryKey::Redo;
+    }
+    return HistoryKey::None;
+}
+
 }  // namespace
 
 FrmZipGlow::FrmZipGlow(Game& game)
@@ -133,6 +150,8 @@ FrmZipGlow::FrmZipGlow(Game& game)
     Pgame_ = new BoardView(game_.board(), this);
     layout_.place(Pgame_, kBoardRect);
     buildControls();
+    // Moves over the board reach it even with no button down: the mark follows the pointer.
+    Pgame_->setMouseTracking(true);
     nameControls();
     connectInput();
     syncFromModel();
@@ -214,6 +233,21 @@ LeaderboardWindow* FrmZipGlow::bestGamesWindow() const {
 
 void FrmZipGlow::handle(InputKind kind, std::function<void()> handler) {
     input_.run(kind, std::move(handler));
+    // Held input has run too once the queue is idle: the board is still, so a group may be marked again.
+    if (!input_.busy()) {
+        refreshMarks();
+    }
+}
+
+void FrmZipGlow::refreshMarks() {
+    std::vector<GroupMark> marks;
+    if (game_.screen().Pgame && !input_.busy()) {
+        const int cell = focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellUnder(pointer_) : -1);
+        if (GroupPreview preview = game_.previewAt(cell); !preview.empty()) {
+            marks.push_back({std::move(preview), kPreviewMarkStyle});
+        }
+    }
+    Pgame_->setGroupMarks(std::move(marks));
 }
 
 void FrmZipGlow::showHandled() {
@@ -242,8 +276,6 @@ void FrmZipGlow::followFocus() {
 
 void FrmZipGlow::onBoardActivity(std::function<void()> onActivity) {
     onBoardActivity_ = std::move(onActivity);
-    // Moves over the board reach it even with no button down.
-    Pgame_->setMouseTracking(static_cast<bool>(onBoardActivity_));
 }
 
 void FrmZipGlow::onBoardLeft(std::function<void()> onLeft) {
@@ -262,6 +294,13 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (watched == Pgame_ && (type == QEvent::MouseMove || type == QEvent::Enter || type == QEvent::Leave)) {
+        pointerOnBoard_ = type != QEvent::Leave;
+        if (pointerOnBoard_) {
+            pointer_ = static_cast<QSinglePointEvent*>(event)->position();
+        }
+        refreshMarks();
+    }
     if (boardShown_ && onBoardActivity_ &&
         (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
         onBoardActivity_();
@@ -274,6 +313,15 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::KeyPress) {
         const auto& keyEvent = *static_cast<QKeyEvent*>(event);
         if (pressControlKey(keyEvent)) {
+            return true;
+        }
+        if (const HistoryKey history = historyKey(keyEvent); history != HistoryKey::None) {
+            // Held down, it takes back or plays again one move only, as a held Enter pops one group.
+            if (!keyRepeat_.repeats(keyEvent)) {
+                handle(InputKind::Player, [this, history] {
+                    history == HistoryKey::Undo ? game_.undoMove() : game_.redoMove();
+                });
+            }
             return true;
         }
         if (const std::optional<Key> key = gameKey(keyEvent)) {
@@ -310,6 +358,7 @@ void FrmZipGlow::syncFromModel() {
         menuRing_->hide();
     }
     menuControls_.setVisible(screen.imgMenu);
+    refreshMarks();
     showScorePanel(screen.pGame2);
     boardControls_.setVisible(screen.pGame2);
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.

@@ -122,6 +122,9 @@ class FrmZipGlow : public QWidget {
     PictureButton* menuButton(MenuButton button) const;
     /// Names and describes the controls for assistive technology.
     void nameControls();
+    /// Marks the group a click would pop: the one under the keyboard's frame while it shows, otherwise the
+    /// one under the pointer; none while a handler runs, on the menu, or over a lone cell.
+    void refreshMarks();
     /// Shows or hides the score panel, building it the first time it is shown.
     void showScorePanel(bool shown);
     /// Opens or closes the credits window, building it as it opens.
@@ -171,6 +174,9 @@ class FrmZipGlow : public QWidget {
     std::function<void()> onBoardActivity_;
     std::function<void()> onBoardLeft_;
     bool boardShown_ = false;
+    /// Where the pointer was last seen over the board, in board pixels.
+    QPointF pointer_;
+    bool pointerOnBoard_ = false;
     bool watchingCloseRequests_ = false;
     KeyRepeat keyRepeat_;
     InputQueue input_;

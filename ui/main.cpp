@@ -9,6 +9,7 @@
 #include "frm_zipglow.h"
 #include "platform/application_start.h"
 #include "platform/player_language.h"
+#include "platform/player_letter_forms.h"
 #include "platform/qt_platform_services.h"
 #include "platform/session_end.h"
 #include "platform/single_instance.h"
@@ -21,6 +22,7 @@
 int main(int argc, char* argv[]) {
     const auto app = zipglow::startApplication(argc, argv, zipglow::FrmZipGlow::kClientSize);
     const zipglow::PlayerLanguage language(QLocale::system().uiLanguages());
+    const zipglow::PlayerLetterForms letterForms(language.locale());
 
     zipglow::QtPlatformServices platform;
     auto store = zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder());

@@ -51,15 +51,17 @@ bool writeJpeg(const QString& path, const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "JPEG", kJpegQuality);
 }
 
-// The menu picture and the three buttons of one language, each button at its own picture size.
+// The menu picture and the three buttons of one language, each button at its own picture size, every
+// caption at the set's one size.
 bool writePicturesWithWords(const QDir& out, const PictureSet& set) {
-    return writeJpeg(out.filePath("menu.jpg"), drawMenu(set.plates, set.edition)) &&
+    const qreal size = menuCaptionSize(set.plates, set.buttons);
+    return writeJpeg(out.filePath("menu.jpg"), drawMenu(set.plates, size, set.edition)) &&
            writeJpeg(out.filePath("newgame.jpg"),
-                     drawButton(QSize(276, 105), buttonRect(0).size(), set.buttons[0])) &&
+                     drawButton(QSize(276, 105), buttonRect(0).size(), set.buttons[0], size)) &&
            writeJpeg(out.filePath("resume.jpg"),
-                     drawButton(QSize(272, 107), buttonRect(1).size(), set.buttons[1])) &&
+                     drawButton(QSize(272, 107), buttonRect(1).size(), set.buttons[1], size)) &&
            writeJpeg(out.filePath("credits.jpg"),
-                     drawButton(QSize(274, 104), buttonRect(2).size(), set.buttons[2]));
+                     drawButton(QSize(274, 104), buttonRect(2).size(), set.buttons[2], size));
 }
 
 // Every family installed and every word settable, or the reason why not.

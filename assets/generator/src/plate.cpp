@@ -80,16 +80,6 @@ qreal shrinkToFit(const QRectF& ink, const QSizeF& room) {
     return std::min({1.0, room.width() / ink.width(), room.height() / ink.height()});
 }
 
-SetCaption oneLine(const Words& caption, const QSizeF& room) {
-    const QPainterPath text = textOutline(caption, kCaptionSize, QFont::Bold);
-    const qreal shrink = shrinkToFit(text.boundingRect(), room);
-    if (shrink == 1) {
-        return {text, kCaptionSize};
-    }
-    // Set again at the smaller size rather than scaled, as the font would draw it there.
-    return {textOutline(caption, kCaptionSize * shrink, QFont::Bold), kCaptionSize * shrink};
-}
-
 QPainterPath twoLinesAt(const Words& first, const Words& second, qreal size) {
     QPainterPath lines;
     const QPainterPath top = textOutline(first, size, QFont::Bold);
@@ -99,17 +89,37 @@ QPainterPath twoLinesAt(const Words& first, const Words& second, qreal size) {
     return lines;
 }
 
-// The caption broken at the space at `at`, each line centred under the other.
-SetCaption twoLines(const Words& caption, qsizetype at, const QSizeF& room) {
+// The caption broken at the space at `at`, each line centred under the other, at `size` or smaller if
+// the two lines need it.
+SetCaption twoLines(const Words& caption, qsizetype at, qreal size, const QSizeF& room) {
     const Words first{caption.text.left(at), caption.family};
     const Words second{caption.text.mid(at + 1), caption.family};
-    const qreal size =
-        kCaptionSize * shrinkToFit(twoLinesAt(first, second, kCaptionSize).boundingRect(), room);
-    return {twoLinesAt(first, second, size), size};
+    const qreal fitting = size * shrinkToFit(twoLinesAt(first, second, size).boundingRect(), room);
+    return {twoLinesAt(first, second, fitting), fitting};
 }
 
-void paintCaption(QPainter& painter, const QRectF& rect, const Words& caption, const PlateColours& colours) {
-    const QPainterPath text = plateCaption(rect, caption);
+// The caption at `size` or the largest size below it at which it fits the room: on one line, or broken
+// onto two when one line would be set smaller than the smallest size for one line and two lines set it
+// larger. Sizes are set anew rather than scaled, as the font would draw them there.
+SetCaption fitCaption(const Words& caption, qreal size, const QSizeF& room) {
+    const qreal oneLineSize =
+        size * shrinkToFit(textOutline(caption, size, QFont::Bold).boundingRect(), room);
+    SetCaption best{textOutline(caption, oneLineSize, QFont::Bold), oneLineSize};
+    if (best.size < std::min(size, kSmallestOneLineSize)) {
+        for (qsizetype at = caption.text.indexOf(QLatin1Char(' ')); at > 0;
+             at = caption.text.indexOf(QLatin1Char(' '), at + 1)) {
+            SetCaption broken = twoLines(caption, at, size, room);
+            if (broken.size > best.size) {
+                best = std::move(broken);
+            }
+        }
+    }
+    return best;
+}
+
+void paintCaption(QPainter& painter, const QRectF& rect, const Words& caption, qreal size,
+                  const PlateColours& colours) {
+    const QPainterPath text = plateCaption(rect, caption, size);
     QColor shadow = colours.textOutline;
     shadow.setAlpha(140);
     painter.setBrush(Qt::NoBrush);
@@ -128,37 +138,31 @@ QRectF captionRoom(const QRectF& rect) {
     return room;
 }
 
-QPainterPath plateCaption(const QRectF& rect, const Words& caption) {
-    const QSizeF room = captionRoom(rect).size();
-    SetCaption best = oneLine(caption, room);
-    if (best.size < kSmallestOneLineSize) {
-        for (qsizetype at = caption.text.indexOf(QLatin1Char(' ')); at > 0;
-             at = caption.text.indexOf(QLatin1Char(' '), at + 1)) {
-            SetCaption broken = twoLines(caption, at, room);
-            if (broken.size > best.size) {
-                best = std::move(broken);
-            }
-        }
-    }
-    return centredOn(best.outline, rect.center());
+qreal captionSize(const QRectF& rect, const Words& caption) {
+    return fitCaption(caption, kCaptionSize, captionRoom(rect).size()).size;
 }
 
-void paintPlate(QPainter& painter, const QRectF& rect, const Words& caption, PlateStyle style) {
+QPainterPath plateCaption(const QRectF& rect, const Words& caption, qreal size) {
+    return centredOn(fitCaption(caption, size, captionRoom(rect).size()).outline, rect.center());
+}
+
+void paintPlate(QPainter& painter, const QRectF& rect, const Words& caption, qreal captionSize,
+                PlateStyle style) {
     const PlateColours colours = coloursOf(style);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintBody(painter, rect, colours);
     paintGloss(painter, rect, colours.gloss);
-    paintCaption(painter, rect, caption, colours);
+    paintCaption(painter, rect, caption, captionSize, colours);
     painter.restore();
 }
 
-QImage drawButton(QSize pixels, QSizeF shown, const Words& caption) {
+QImage drawButton(QSize pixels, QSizeF shown, const Words& caption, qreal captionSize) {
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.scale(pixels.width() / shown.width(), pixels.height() / shown.height());
-    paintPlate(painter, QRectF(QPointF(0, 0), shown), caption, PlateStyle::Lit);
+    paintPlate(painter, QRectF(QPointF(0, 0), shown), caption, captionSize, PlateStyle::Lit);
     return image;
 }
 
