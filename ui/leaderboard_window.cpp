@@ -16,7 +16,7 @@
 namespace zipglow {
 
 LeaderboardWindow::LeaderboardWindow(const Leaderboard& table, int latest, std::function<void()> onClosed)
-    : SideWindow(QSize(330, 330), std::move(onClosed)) {
+    : SideWindow(QSize(360, 340), std::move(onClosed)) {
     setWindowTitle(tr("排行榜"));
     auto* layout = new QVBoxLayout(this);
     const auto& entries = table.entries();
@@ -39,6 +39,7 @@ LeaderboardWindow::LeaderboardWindow(const Leaderboard& table, int latest, std::
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     for (int row = 0; row < grid->rowCount(); ++row) {
         const LeaderboardEntry& entry = entries[static_cast<std::size_t>(row)];
         const QStringList cells = {QString::number(row + 1), QString::number(entry.score),

@@ -50,7 +50,7 @@ void RulesExample::paintEvent(QPaintEvent*) {
     font.setPixelSize(22);
     painter.setFont(font);
     painter.setPen(QColor(255, 192, 255));
-    const QRect sum(origin.x() + kExampleColumns * kStep + 8, origin.y(), 40, kExampleRows * kStep);
+    const QRect sum(origin.x() + kExampleColumns * kStep + 8, origin.y(), 64, kExampleRows * kStep);
     painter.drawText(sum, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("+45"));
 }
 

@@ -16,7 +16,7 @@ class RulesExample : public QWidget {
   public:
     explicit RulesExample(QWidget* parent);
 
-    static constexpr QSize kSize{176, 76};
+    static constexpr QSize kSize{200, 76};
 
   protected:
     void paintEvent(QPaintEvent* event) override;
