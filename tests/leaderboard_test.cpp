@@ -168,10 +168,8 @@ TEST(FilesBesideTheSaveTest, HostileFilesAreKeptAsideAndTheSaveIsLeftAlone) {
         SaveStore tableFile(program, user, {}, nullptr, "leaderboard.dat");
         SaveStore settingsFile(program, user, {}, nullptr, "settings.ini");
         LeaderboardKeeper keeper(tableFile);
-        if (plant < 4) {
-            EXPECT_TRUE(keeper.load());
-            EXPECT_EQ(tableFile.unreadablePath(), table + ".unreadable");
-        }
+        EXPECT_TRUE(keeper.load());
+        EXPECT_EQ(tableFile.unreadablePath(), table + ".unreadable");
         EXPECT_TRUE(keeper.table().entries().empty());
         SettingsKeeper chosen(settingsFile);
         EXPECT_EQ(chosen.settings(), Settings{});
