@@ -98,6 +98,7 @@ TEST_F(UiControlsTest, TheWholePictureGrowsWithTheWindowCentredAndClicksFindThei
 
     window.resize(100, 100);
     EXPECT_EQ(window.size(), QSize(330, 453)) << "never smaller than designed";
+    window.close();  // back to the menu
     window.close();
     EXPECT_EQ(settings.settings().windowWidth, 330) << "the size is remembered";
 }
