@@ -35,10 +35,7 @@ void SaveStore::placeSaves(const std::string& programFolder, const std::string& 
     inUserFolder_ = !usable || !acceptsNewFilesBeside(programSave_);
     writePath_ = inUserFolder_ ? userSave_ : programSave_;
     openWriteFolder();
-}
-
-void SaveStore::refuseSavesOfOthers() {
-    refuseOthers_ = true;
+    lastSeen_ = saveNow();
 }
 
 std::string SaveStore::readPath() const {
@@ -61,7 +58,12 @@ SaveReadResult SaveStore::load() {
         return {SaveReadStatus::NoSave, {}};
     }
     lastSeen_ = saveNow();
-    return text.status == TextReadStatus::Read ? result : SaveReadResult{SaveReadStatus::Unreadable, {}};
+    if (text.status == TextReadStatus::Read) {
+        return result;
+    }
+    SaveReadResult unreadable{SaveReadStatus::Unreadable, {}};
+    unreadable.readError = text.readError;
+    return unreadable;
 }
 
 TextReadResult SaveStore::readText(const std::function<bool(const std::string&)>& readable) {
@@ -79,7 +81,7 @@ TextReadResult SaveStore::readText(const std::function<bool(const std::string&)>
     SmallFile file = isFile ? readSmallFile(entry.file, kMostBytesRead) : SmallFile{};
     if (!isFile || !file.error.empty() || !readable(file.bytes)) {
         keptAside_ = save_system::keepAside(path);
-        return {TextReadStatus::Unreadable, {}};
+        return {TextReadStatus::Unreadable, {}, isFile ? file.error : std::string()};
     }
     return {TextReadStatus::Read, std::move(file.bytes)};
 }
@@ -96,13 +98,13 @@ std::optional<std::string> SaveStore::write(const std::string& text) {
     if (std::optional<std::string> failure = openWriteFolder()) {
         return failure;
     }
-    if (refuseOthers_ && saveNow() != lastSeen_) {
-        return std::string("another copy of the game has changed it");
+    if (saveNow() != lastSeen_) {
+        return std::string(kSaveChangedByAnotherCopy);
     }
     std::optional<std::string> failure = replaceSave(text);
-    if (!failure) {
-        lastSeen_ = saveNow();
-    }
+    // Also after a failure: one that came after the new save took the name (syncing the folder) leaves it
+    // there, and one before leaves the old save as it was.
+    lastSeen_ = saveNow();
     return failure;
 }
 

@@ -18,6 +18,8 @@ enum class TextReadStatus { Missing, Unreadable, Read };
 struct TextReadResult {
     TextReadStatus status = TextReadStatus::Missing;
     std::string text;
+    /// Why a file that is there could not be read at all, in the system's words; empty otherwise.
+    std::string readError;
 };
 
 /// One of the game's small files beside the save (the best games, the settings), read and replaced as

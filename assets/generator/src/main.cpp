@@ -34,7 +34,9 @@ using namespace zipglow::art;
 constexpr int kJpegQuality = 94;
 
 // The designed size goes first: that is the image a plain QImage or QPixmap load of the file gets.
-const QList<int> kIconSizes = {kIconDesignSide, 16, 32, 128, 256};
+// Every size Windows asks of a program's icon (16 to 256 px, 24 and 48 included), at its own scale and in
+// the larger views, and the desktop's icon themes.
+const QList<int> kIconSizes = {kIconDesignSide, 16, 24, 32, 48, 128, 256};
 const QList<int> kCellSizes = {kCellDesignSide, 64, 96, 128};
 // The small picture buttons are drawn larger on the menu than on the score panel, and grow with the window.
 const QList<int> kControlSizes = {kControlDesignSide, 16, 32, 40, 48, 64, 80, 96, 128};
