@@ -19,7 +19,7 @@ struct TextReadResult {
     TextReadStatus status = TextReadStatus::Missing;
     std::string text;
     /// Why a file that is there could not be read at all, in the system's words; empty otherwise.
-    std::string readError;
+    std::string readError = {};
 };
 
 /// One of the game's small files beside the save (the best games, the settings), read and replaced as
