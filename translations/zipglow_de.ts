@@ -212,11 +212,11 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
-        <translation>Jede Farbe mit eigenem Zeichen auf ihren Steinen: an (F3)</translation>
+        <translation>Jede Farbe mit eigenem Zeichen auf ihren Feldern: an (F3)</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
-        <translation>Jede Farbe mit eigenem Zeichen auf ihren Steinen: aus (F3)</translation>
+        <translation>Jede Farbe mit eigenem Zeichen auf ihren Feldern: aus (F3)</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
     <name>zipglow::RulesExample</name>
     <message>
         <source>示例：三个相连的红色方块，点击得 45 分</source>
-        <translation>Beispiel: drei rote Steine, die sich berühren; ein Klick bringt 45 Punkte</translation>
+        <translation>Beispiel: drei rote Felder, die sich berühren; ein Klick bringt 45 Punkte</translation>
     </message>
 </context>
 <context>
@@ -260,15 +260,15 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
 上面的方块落下填补空位，空列向左靠拢。
 没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
 得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
-        <translation>Klicke auf zwei oder mehr Steine einer Farbe, die sich oben, unten, links oder rechts berühren: Die ganze Gruppe verschwindet und bringt 5 × n² Punkte (n Steine).
-Die Steine darüber fallen in die Lücken, leere Spalten rücken nach links.
-Ist keine Gruppe mehr da, endet das Level: n übrige Steine (weniger als 10) bringen 2000 − 20 × n² Bonuspunkte.
+        <translation>Klicke auf zwei oder mehr Felder einer Farbe, die sich oben, unten, links oder rechts berühren: Die ganze Gruppe verschwindet und bringt 5 × n² Punkte (n Felder).
+Die Felder darüber fallen in die Lücken, leere Spalten rücken nach links.
+Ist keine Gruppe mehr da, endet das Level: n übrige Felder (weniger als 10) bringen 2000 − 20 × n² Bonuspunkte.
 Erreichst du das Ziel des Levels, geht es ins nächste; sonst ist das Spiel vorbei und kommt in die Bestenliste.</translation>
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
-        <translation>Tasten: Pfeile bewegen, Enter oder Leertaste lässt verschwinden, Esc zurück zum Menü
+        <translation>Tasten: Pfeile bewegen, Enter oder Leertaste räumt die Gruppe ab, Esc zurück zum Menü
 F1 Spielanleitung · F2 Bestenliste · F3 Farbzeichen · M Ton an/aus · F11 Vollbild</translation>
     </message>
     <message>

@@ -212,11 +212,11 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
-        <translation>Cada color con su propia marca en sus fichas: activado (F3)</translation>
+        <translation>Cada color con su propia marca en sus casillas: activado (F3)</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
-        <translation>Cada color con su propia marca en sus fichas: desactivado (F3)</translation>
+        <translation>Cada color con su propia marca en sus casillas: desactivado (F3)</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
     <name>zipglow::RulesExample</name>
     <message>
         <source>示例：三个相连的红色方块，点击得 45 分</source>
-        <translation>Ejemplo: tres fichas rojas que se tocan; un clic da 45 puntos</translation>
+        <translation>Ejemplo: tres casillas rojas que se tocan; un clic da 45 puntos</translation>
     </message>
 </context>
 <context>
@@ -260,15 +260,15 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
 上面的方块落下填补空位，空列向左靠拢。
 没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
 得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
-        <translation>Haz clic en un grupo de dos o más fichas de un color que se tocan arriba, abajo, a la izquierda o a la derecha: todo el grupo desaparece y da 5 × n² puntos (n fichas).
-Las fichas de arriba caen a los huecos y las columnas vacías se juntan hacia la izquierda.
-Cuando no queda ningún grupo, el nivel termina: n fichas sobrantes (menos de 10) dan 2000 − 20 × n² puntos extra.
-Si alcanzas el objetivo del nivel pasas al siguiente; si no, la partida termina y entra en la clasificación.</translation>
+        <translation>Haz clic en un grupo de dos o más casillas de un color que se tocan arriba, abajo, a la izquierda o a la derecha: todo el grupo desaparece y da 5 × n² puntos (n casillas).
+Las casillas de arriba caen a los huecos y las columnas vacías se juntan hacia la izquierda.
+Cuando no queda ningún grupo, el nivel termina: n casillas sobrantes (menos de 10) dan 2000 − 20 × n² puntos extra.
+Si alcanzas el objetivo del nivel, pasas al siguiente; si no, la partida termina y entra en la clasificación.</translation>
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
-        <translation>Teclas: flechas para moverse, Intro o Espacio para quitar, Esc para volver al menú
+        <translation>Teclas: flechas para moverse, Intro o Espacio para quitar el grupo, Esc para volver al menú
 F1 cómo se juega · F2 clasificación · F3 marcas de color · M sonido · F11 pantalla completa</translation>
     </message>
     <message>

@@ -260,15 +260,15 @@ Solo per segnalare bug e idee. Grazie!</translation>
 上面的方块落下填补空位，空列向左靠拢。
 没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
 得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
-        <translation>Fai clic su un gruppo di due o più caselle dello stesso colore che si toccano sopra, sotto, a sinistra o a destra: l&apos;intero gruppo sparisce e vale 5 × n² punti (n caselle).
+        <translation>Fai clic su un gruppo di due o più caselle dello stesso colore che si toccano sopra, sotto, a sinistra o a destra: l’intero gruppo sparisce e vale 5 × n² punti (n caselle).
 Le caselle sopra cadono nei vuoti e le colonne vuote si stringono verso sinistra.
 Quando non resta alcun gruppo il livello finisce: n caselle rimaste (meno di 10) danno un bonus di 2000 − 20 × n².
-Raggiungi l&apos;obiettivo del livello per passare al successivo; altrimenti la partita finisce ed entra in classifica.</translation>
+Raggiungi l’obiettivo del livello per passare al successivo; altrimenti la partita finisce ed entra in classifica.</translation>
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
-        <translation>Tasti: frecce per muoversi, Invio o Spazio per far sparire, Esc per tornare al menu
+        <translation>Tasti: frecce per muoversi, Invio o Spazio per far sparire il gruppo, Esc per tornare al menu
 F1 regole · F2 classifica · F3 segni dei colori · M audio · F11 schermo intero</translation>
     </message>
     <message>

@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
-        <translation>色ごとのしるしをブロックに表示：オン（F3キー）</translation>
+        <translation>色ごとのしるしをマスに表示：オン（F3キー）</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
-        <translation>色ごとのしるしをブロックに表示：オフ（F3キー）</translation>
+        <translation>色ごとのしるしをマスに表示：オフ（F3キー）</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <name>zipglow::RulesExample</name>
     <message>
         <source>示例：三个相连的红色方块，点击得 45 分</source>
-        <translation>例：つながった赤いブロック3つ。クリックで45点</translation>
+        <translation>例：つながった赤いマス3つ。クリックで45点</translation>
     </message>
 </context>
 <context>
@@ -260,9 +260,9 @@
 上面的方块落下填补空位，空列向左靠拢。
 没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
 得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
-        <translation>上下左右につながった同じ色のブロック2つ以上をクリックすると、まとめて消えて 5 × n² 点（n はブロックの数）。
-上のブロックが落ちてすき間を埋め、空いた列は左に詰まります。
-消せる組がなくなるとステージ終了：残り n 個（10個未満）なら 2000 − 20 × n² のボーナス。
+        <translation>上下左右につながった同じ色のマス2つ以上をクリックすると、まとめて消えて 5 × n² 点（n はマスの数）。
+上のマスが落ちてすき間を埋め、空いた列は左に詰まります。
+消せるグループがなくなるとステージ終了：残り n 個（10個未満）なら 2000 − 20 × n² のボーナス。
 スコアがステージの目標に届けば次のステージへ。届かなければゲームオーバーで、成績はランキングに載ります。</translation>
     </message>
     <message>

@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
-        <translation>색마다 블록에 고유한 표시: 켜짐 (F3 키)</translation>
+        <translation>색마다 칸에 고유한 표시: 켜짐 (F3 키)</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
-        <translation>색마다 블록에 고유한 표시: 꺼짐 (F3 키)</translation>
+        <translation>색마다 칸에 고유한 표시: 꺼짐 (F3 키)</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <name>zipglow::RulesExample</name>
     <message>
         <source>示例：三个相连的红色方块，点击得 45 分</source>
-        <translation>예: 서로 붙은 빨간 블록 3개, 클릭하면 45점</translation>
+        <translation>예: 서로 붙은 빨간 칸 3개, 클릭하면 45점</translation>
     </message>
 </context>
 <context>
@@ -260,9 +260,9 @@
 上面的方块落下填补空位，空列向左靠拢。
 没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
 得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
-        <translation>상하좌우로 붙은 같은 색 블록 2개 이상을 클릭하면 한꺼번에 사라지고 5 × n²점을 얻어요(n은 블록 수).
-위의 블록이 빈자리로 떨어지고, 빈 열은 왼쪽으로 당겨져요.
-없앨 수 있는 묶음이 없으면 스테이지가 끝나요: 남은 블록이 n개(10개 미만)면 2000 − 20 × n² 보너스를 받아요.
+        <translation>상하좌우로 붙은 같은 색 칸 2개 이상을 클릭하면 한꺼번에 사라지고 5 × n²점을 얻어요(n은 칸 수).
+위의 칸이 빈자리로 떨어지고, 빈 열은 왼쪽으로 당겨져요.
+없앨 수 있는 그룹이 없으면 스테이지가 끝나요: 남은 칸이 n개(10개 미만)면 2000 − 20 × n² 보너스를 받아요.
 점수가 스테이지 목표에 닿으면 다음 스테이지로, 아니면 게임이 끝나고 기록이 순위표에 올라가요.</translation>
     </message>
     <message>

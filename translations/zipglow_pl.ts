@@ -82,10 +82,10 @@ Zaczyna się nowa gra.</translation>
 %1
 
 排行榜将重新开始。</source>
-        <translation>Nie udało się odczytać pliku tabeli wyników. Zachowano go tutaj:
+        <translation>Nie udało się odczytać pliku rankingu. Zachowano go tutaj:
 %1
 
-Tabela wyników zaczyna się od nowa.</translation>
+Ranking zaczyna się od nowa.</translation>
     </message>
 </context>
 <context>
@@ -192,11 +192,11 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
     </message>
     <message>
         <source>排行榜</source>
-        <translation>Tabela wyników</translation>
+        <translation>Ranking</translation>
     </message>
     <message>
         <source>打开排行榜：最好的十局（F2 键）</source>
-        <translation>Otwórz tabelę wyników: dziesięć najlepszych gier (F2)</translation>
+        <translation>Otwórz ranking: dziesięć najlepszych gier (F2)</translation>
     </message>
     <message>
         <source>玩法</source>
@@ -223,7 +223,7 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
     <name>zipglow::LeaderboardWindow</name>
     <message>
         <source>排行榜</source>
-        <translation>Tabela wyników</translation>
+        <translation>Ranking</translation>
     </message>
     <message>
         <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
@@ -263,13 +263,13 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
         <translation>Kliknij grupę dwóch lub więcej pól jednego koloru, które stykają się u góry, u dołu, z lewej lub z prawej: cała grupa znika i daje 5 × n² punktów (n pól).
 Pola powyżej spadają w luki, a puste kolumny przesuwają się w lewo.
 Gdy nie zostanie żadna grupa, etap się kończy: n pozostałych pól (mniej niż 10) daje premię 2000 − 20 × n².
-Osiągnij cel etapu, by przejść do następnego; inaczej gra się kończy i trafia do tabeli wyników.</translation>
+Osiągnij cel etapu, by przejść do następnego; inaczej gra się kończy i trafia do rankingu.</translation>
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
         <translation>Klawisze: strzałki przesuwają, Enter lub spacja usuwa grupę, Esc wraca do menu
-F1 zasady · F2 tabela wyników · F3 znaczki kolorów · M dźwięk · F11 pełny ekran</translation>
+F1 zasady · F2 ranking · F3 znaczki kolorów · M dźwięk · F11 pełny ekran</translation>
     </message>
     <message>
         <source>玩法</source>

@@ -82,10 +82,10 @@ Um novo jogo começa.</translation>
 %1
 
 排行榜将重新开始。</source>
-        <translation>Não foi possível ler o arquivo do ranking. Ele foi guardado em:
+        <translation>Não foi possível ler o arquivo da classificação. Ele foi guardado em:
 %1
 
-O ranking começa do zero.</translation>
+A classificação começa do zero.</translation>
     </message>
 </context>
 <context>
@@ -192,11 +192,11 @@ Só para erros e sugestões. Obrigado!</translation>
     </message>
     <message>
         <source>排行榜</source>
-        <translation>Ranking</translation>
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>打开排行榜：最好的十局（F2 键）</source>
-        <translation>Abre o ranking: seus dez melhores jogos (F2)</translation>
+        <translation>Abre a classificação: seus dez melhores jogos (F2)</translation>
     </message>
     <message>
         <source>玩法</source>
@@ -212,18 +212,18 @@ Só para erros e sugestões. Obrigado!</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
-        <translation>Cada cor com sua própria marca nas peças: ligado (F3)</translation>
+        <translation>Cada cor com sua própria marca nas casas: ligado (F3)</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
-        <translation>Cada cor com sua própria marca nas peças: desligado (F3)</translation>
+        <translation>Cada cor com sua própria marca nas casas: desligado (F3)</translation>
     </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
     <message>
         <source>排行榜</source>
-        <translation>Ranking</translation>
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
@@ -250,7 +250,7 @@ Só para erros e sugestões. Obrigado!</translation>
     <name>zipglow::RulesExample</name>
     <message>
         <source>示例：三个相连的红色方块，点击得 45 分</source>
-        <translation>Exemplo: três peças vermelhas que se tocam; um clique vale 45 pontos</translation>
+        <translation>Exemplo: três casas vermelhas que se tocam; um clique vale 45 pontos</translation>
     </message>
 </context>
 <context>
@@ -260,16 +260,16 @@ Só para erros e sugestões. Obrigado!</translation>
 上面的方块落下填补空位，空列向左靠拢。
 没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
 得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
-        <translation>Clique em um grupo de duas ou mais peças da mesma cor que se tocam em cima, embaixo, à esquerda ou à direita: o grupo inteiro some e vale 5 × n² pontos (n peças).
-As peças de cima caem nos espaços vazios e as colunas vazias se juntam para a esquerda.
-Quando não sobra nenhum grupo, a fase termina: n peças restantes (menos de 10) dão um bônus de 2000 − 20 × n².
-Alcance a meta da fase para seguir para a próxima; senão o jogo acaba e entra no ranking.</translation>
+        <translation>Clique em um grupo de duas ou mais casas da mesma cor que se tocam em cima, embaixo, à esquerda ou à direita: o grupo inteiro some e vale 5 × n² pontos (n casas).
+As casas de cima caem nos espaços vazios e as colunas vazias se juntam para a esquerda.
+Quando não sobra nenhum grupo, a fase termina: n casas restantes (menos de 10) dão um bônus de 2000 − 20 × n².
+Alcance a meta da fase para seguir para a próxima; senão o jogo acaba e entra na classificação.</translation>
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
-        <translation>Teclas: setas movem, Enter ou Espaço faz sumir, Esc volta ao menu
-F1 como jogar · F2 ranking · F3 marcas de cor · M som · F11 tela cheia</translation>
+        <translation>Teclas: setas movem, Enter ou Espaço faz o grupo sumir, Esc volta ao menu
+F1 como jogar · F2 classificação · F3 marcas de cor · M som · F11 tela cheia</translation>
     </message>
     <message>
         <source>玩法</source>
