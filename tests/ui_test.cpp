@@ -333,7 +333,8 @@ TEST_F(UiTest, HMarksTheGroupTheHintSuggestsUntilTheNextMove) {
     click(window.Pgame(), {33 + 10, 9 * 33 + 10});
     EXPECT_EQ(game.state().score, 20);
     EXPECT_EQ(boardPixel(gapLeftOf91), QColor(Qt::black)) << "the mark goes with the move";
-    key(Qt::Key_H);
+    // The Hint button asks as H does; the press that clicks it must not cancel its own search.
+    click(window.btHint());
     QTRY_COMPARE(boardPixel({33 * 4 - 1, 9 * 33 + 16}), hintColour);
 }
 

@@ -218,6 +218,14 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Jede Farbe mit eigenem Zeichen auf ihren Feldern: aus (F3)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>Empfohlenen nächsten Zug markieren (H)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

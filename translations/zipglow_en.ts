@@ -218,6 +218,14 @@ For bug reports and ideas only. Thank you!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Each colour&apos;s own mark on its cells: off (F3)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>Mark the suggested next move (H)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

@@ -218,6 +218,14 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Cada color con su propia marca en sus casillas: desactivado (F3)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>Marca la siguiente jugada recomendada (H)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

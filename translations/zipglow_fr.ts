@@ -218,6 +218,14 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Une marque propre à chaque couleur sur ses cases : désactivé (F3)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>Signaler le prochain coup conseillé (H)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

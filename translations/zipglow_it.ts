@@ -218,6 +218,14 @@ Solo per segnalare bug e idee. Grazie!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Ogni colore con il proprio segno sulle caselle: disattivo (F3)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>Evidenzia la prossima mossa consigliata (H)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

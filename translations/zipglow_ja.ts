@@ -218,6 +218,14 @@
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>色ごとのしるしをマスに表示：オフ（F3キー）</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>おすすめの次の一手を示します（Hキー）</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

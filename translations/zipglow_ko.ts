@@ -218,6 +218,14 @@
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>색마다 칸에 고유한 표시: 꺼짐 (F3 키)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>힌트</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>추천하는 다음 수를 표시해요 (H 키)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

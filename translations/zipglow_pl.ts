@@ -218,6 +218,14 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Każdy kolor z własnym znaczkiem na polach: wyłączone (F3)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>Zaznacz zalecany następny ruch (H)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

@@ -218,6 +218,14 @@ Só para erros e sugestões. Obrigado!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Cada cor com sua própria marca nas casas: desligado (F3)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>Destaca a próxima jogada sugerida (H)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

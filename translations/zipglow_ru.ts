@@ -218,6 +218,14 @@
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>У каждого цвета свой значок на клетках: выкл. (F3)</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>Отметить рекомендуемый следующий ход (H)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

@@ -218,6 +218,14 @@
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>每種顏色的方塊帶有自己的標記：關（F3 鍵）</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>标出建议的下一步（H 键）</source>
+        <translation>標出建議的下一步（H 鍵）</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>

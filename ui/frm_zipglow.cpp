@@ -260,7 +260,8 @@ void FrmZipGlow::refreshMarks() {
         if (const int hinted = hint_ ? hint_->suggestion(game_.board()) : -1; hinted >= 0) {
             marks.push_back({game_.previewAt(hinted), kHintMarkStyle});
         }
-        const int cell = focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellUnder(pointer_) : -1);
+        const int cell =
+            focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellUnder(pointer_) : -1);
         if (GroupPreview preview = game_.previewAt(cell); !preview.empty()) {
             marks.push_back({std::move(preview), kPreviewMarkStyle});
         }
@@ -452,9 +453,14 @@ void FrmZipGlow::buildControls() {
     btMenuSound_ = menuControls_.addButton(QStringLiteral(":/pictures/sound-on.ico"), {}, {});
     btMarks_ = menuControls_.addButton(QStringLiteral(":/pictures/marks-off.ico"), tr("颜色标记"), {});
     btSound_ = boardControls_.addButton(QStringLiteral(":/pictures/sound-on.ico"), {}, {});
+    btHint_ = boardControls_.addButton(QStringLiteral(":/pictures/hint.ico"), tr("提示"),
+                                       tr("标出建议的下一步（H 键）"));
     connect(btBestGames_, &PictureButton::clicked, this, &FrmZipGlow::openBestGames);
     connect(btRules_, &PictureButton::clicked, this, &FrmZipGlow::openRules);
     connect(btMarks_, &PictureButton::clicked, this, &FrmZipGlow::switchColourMarks);
+    // The same path as the H key: the press that clicks it has already cancelled any earlier search.
+    connect(btHint_, &PictureButton::clicked, this,
+            [this] { handle(InputKind::Player, [this] { askHint(); }); });
     for (IconButton* sound : {btMenuSound_, btSound_}) {
         connect(sound, &PictureButton::clicked, this, &FrmZipGlow::switchSound);
     }

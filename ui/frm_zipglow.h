@@ -91,6 +91,7 @@ class FrmZipGlow : public QWidget {
     /// Lays every control out at its designed place, scaled with the window.
     DesignLayout& layout() { return layout_; }
     IconButton* btSound() const { return btSound_; }
+    IconButton* btHint() const { return btHint_; }
     IconButton* btMenuSound() const { return btMenuSound_; }
     IconButton* btBestGames() const { return btBestGames_; }
     IconButton* btRules() const { return btRules_; }
@@ -166,6 +167,7 @@ class FrmZipGlow : public QWidget {
     BoardControls boardControls_{*this, layout_};
     MenuControls menuControls_{*this, layout_};
     IconButton* btSound_ = nullptr;
+    IconButton* btHint_ = nullptr;
     IconButton* btMenuSound_ = nullptr;
     IconButton* btBestGames_ = nullptr;
     IconButton* btRules_ = nullptr;

@@ -18,6 +18,7 @@ const QColor kFace(40, 24, 10);
 const QColor kInk(255, 232, 200);
 const QColor kOff(150, 140, 130);
 const QColor kWarning(235, 60, 40);
+const QColor kBulb(255, 226, 120);
 
 // A dark rounded tile with an orange edge, the panel's own colours, on which each picture is drawn in
 // design units (24 across).
@@ -135,6 +136,26 @@ QImage marks(int side, bool on) {
     });
 }
 
+// A lit bulb with three rays over it: the hint.
+QImage hint(int side) {
+    return tile(side, [](QPainter& painter) {
+        painter.setPen(QPen(kOrangeLight, 1.4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(12, 2.6), QPointF(12, 4.2));
+        painter.drawLine(QPointF(5.2, 5.6), QPointF(6.4, 6.8));
+        painter.drawLine(QPointF(18.8, 5.6), QPointF(17.6, 6.8));
+        QPainterPath bulb;
+        bulb.addEllipse(QPointF(12, 11), 4.8, 4.8);
+        QPainterPath neck;
+        neck.addRect(QRectF(9.6, 13.5, 4.8, 3.2));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kBulb);
+        painter.drawPath(bulb.united(neck));
+        painter.setBrush(kInk);
+        painter.drawRect(QRectF(9.8, 17.2, 4.4, 1.3));
+        painter.drawRect(QRectF(10.4, 19, 3.2, 1.3));
+    });
+}
+
 }  // namespace
 
 std::vector<ControlPicture> controlPictures() {
@@ -146,6 +167,7 @@ std::vector<ControlPicture> controlPictures() {
         {QStringLiteral("rules.ico"), rules},
         {QStringLiteral("marks-on.ico"), [](int side) { return marks(side, true); }},
         {QStringLiteral("marks-off.ico"), [](int side) { return marks(side, false); }},
+        {QStringLiteral("hint.ico"), hint},
     };
 }
 
