@@ -26,6 +26,7 @@
 #include "ui/board_view.h"
 #include "ui/credits_window.h"
 #include "ui/frm_zipglow.h"
+#include "ui/icon_button.h"
 #include "ui/picture_button.h"
 
 namespace zipglow {
