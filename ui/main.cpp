@@ -3,10 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QResource>
 
 #include "flow/game.h"
 #include "frm_zipglow.h"
 #include "platform/application_start.h"
+#include "platform/first_frame.h"
+#include "platform/memory_release.h"
 #include "platform/player_language.h"
 #include "platform/player_letter_forms.h"
 #include "platform/qt_platform_services.h"
@@ -17,6 +20,7 @@
 #include "save/save_store.h"
 
 int main(int argc, char* argv[]) {
+    zipglow::keepAllocatorLean();
     const auto app = zipglow::startApplication(argc, argv, zipglow::FrmZipGlow::kClientSize);
     const zipglow::PlayerLanguage language(QLocale::system().uiLanguages());
     const zipglow::PlayerLetterForms letterForms(language.locale());
@@ -38,7 +42,10 @@ int main(int argc, char* argv[]) {
     // The sound machinery is loaded, and the audio device opened, only once the player is at the board; the
     // device is held open while the player stays there.
     window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
-    window.onBoardLeft([&platform] { platform.letSoundRest(); });
+    window.onBoardLeft([&platform] {
+        platform.letSoundRest();
+        zipglow::giveBackMemory();
+    });
     const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
                                          [&saves, &instance] {
                                              // A stalled disk must not keep the session from ending.
@@ -49,6 +56,10 @@ int main(int argc, char* argv[]) {
     // The first board is dealt before the window appears.
     game.startUp();
     window.syncFromModel();
+    // The menu's pictures are decoded by the first frame: what the start-up freed goes back to the system,
+    // and so do the compressed pictures built into the program.
+    zipglow::afterFirstFrame(
+        window, [] { zipglow::giveBackMemory(QResource(QStringLiteral(":/pictures/menu.jpg")).data()); });
     window.show();
     return QApplication::exec();
 }
