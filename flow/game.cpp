@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "board/platform_services.h"
 #include "board/scoring.h"
@@ -148,6 +149,7 @@ void Game::clickNewGame() {
     state_.score = 0;
     state_.stage = 1;
     state_.stageTarget = getTargetScore(1);
+    history_.clear();
     initGame();
     rules_.newGame();
     saveSettled();
@@ -177,6 +179,8 @@ void Game::clickCell(int index) {
     if (index < 0 || index >= kCellCount || !board_[index].visible || rules_.isAlone(index)) {
         return;
     }
+    MoveHistory::Position before = position();
+    const int stageEndsBefore = stageEnds_;
     rules_.countScore(index);
     state_.lastGain = groupPoints(state_.count);
     state_.score = saturatingAdd(state_.score, state_.lastGain);
@@ -187,6 +191,10 @@ void Game::clickCell(int index) {
     rules_.dropBlock();
     if (rules_.isStageOver()) {
         endStage();
+    }
+    // A move that ended the stage cannot be taken back: its board is counted away.
+    if (stageEnds_ == stageEndsBefore) {
+        history_.played(std::move(before));
     }
     saveSettled();
     if (!screen_.Pgame) {  // the stage was lost: back at the menu
@@ -211,6 +219,7 @@ GroupPreview Game::previewAt(int index) const {
 }
 
 void Game::endStage() {
+    history_.clear();
     int remaining = 0;
     for (int index = 0; index < kCellCount; ++index) {
         if (!board_[index].visible) {
@@ -251,6 +260,31 @@ void Game::flashScore(Rgb colour, int times, int milliseconds) {
         panel_.LScoreColour = kWhite;
         platform_.repaintNow();
         platform_.pauseMs(milliseconds);
+    }
+}
+
+MoveHistory::Position Game::position() const {
+    return {board_, state_.score, state_.highScore};
+}
+
+void Game::moveTo(MoveHistory::Position position) {
+    board_ = std::move(position.board);
+    state_.score = position.score;
+    state_.highScore = position.highScore;
+    refreshScore(state_, panel_, platform_);
+    platform_.repaintNow();
+    saveSettled();
+}
+
+void Game::undoMove() {
+    if (canUndo()) {
+        moveTo(history_.undo(position()));
+    }
+}
+
+void Game::redoMove() {
+    if (canRedo()) {
+        moveTo(history_.redo(position()));
     }
 }
 

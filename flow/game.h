@@ -9,6 +9,7 @@
 #include "board/rules.h"
 #include "board/score_panel.h"
 #include "group_preview.h"
+#include "move_history.h"
 #include "save/save_format.h"
 #include "screen.h"
 
@@ -57,6 +58,14 @@ class Game {
     /// The group a click on `index` would pop now and its points; empty for a hidden or lone cell.
     GroupPreview previewAt(int index) const;
 
+    /// Takes back the last move of the stage on the game screen: board, score and high score as they were
+    /// before it, saved at once. Moves of an earlier stage, or of a game before New Game, are out of reach.
+    void undoMove();
+    /// Plays the last move taken back again, while no other move has been played since.
+    void redoMove();
+    bool canUndo() const { return screen_.Pgame && history_.canUndo(); }
+    bool canRedo() const { return screen_.Pgame && history_.canRedo(); }
+
     /// A close request for the main window: from the game screen, back to the menu (and saved); from the
     /// menu, after a confirmation and a farewell, the game is saved. True when the program should end now.
     bool requestClose();
@@ -80,6 +89,9 @@ class Game {
     void flashScore(Rgb colour, int times, int milliseconds);
     /// Whether New Game would throw away a game the player has played and could continue.
     bool playedGameOffered() const;
+    MoveHistory::Position position() const;
+    /// Puts the board and numbers at `position`, shows them and saves.
+    void moveTo(MoveHistory::Position position);
 
     PlatformServices& platform_;
     SaveSlot& store_;
@@ -92,6 +104,7 @@ class Game {
     /// that, so a later failure is told anew.
     bool autosaveFailureTold_ = false;
     int stageEnds_ = 0;
+    MoveHistory history_;
 };
 
 }  // namespace zipglow

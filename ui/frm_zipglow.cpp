@@ -100,6 +100,22 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
     }
 }
 
+/// What a key press asks of the moves played: take one back (Ctrl+Z) or play one again (Ctrl+Y,
+/// Ctrl+Shift+Z); none for any other key.
+enum class HistoryKey { None, Undo, Redo };
+HistoryKey historyKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event.key() == Qt::Key_Z && modifiers == Qt::ControlModifier) {
+        return HistoryKey::Undo;
+    }
+    if ((event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+        (event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
+        return HistoryKey::Redo;
+    }
+    return HistoryKey::None;
+}
+
 }  // namespace
 
 FrmZipGlow::FrmZipGlow(Game& game)
@@ -272,6 +288,15 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
         keyRepeat_.released(*static_cast<QKeyEvent*>(event));
     } else if (type == QEvent::KeyPress) {
         const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        if (const HistoryKey history = historyKey(keyEvent); history != HistoryKey::None) {
+            // Held down, it takes back or plays again one move only, as a held Enter pops one group.
+            if (!keyRepeat_.repeats(keyEvent)) {
+                handle(InputKind::Player, [this, history] {
+                    history == HistoryKey::Undo ? game_.undoMove() : game_.redoMove();
+                });
+            }
+            return true;
+        }
         if (const std::optional<Key> key = gameKey(keyEvent)) {
             const bool autoRepeated = keyRepeat_.repeats(keyEvent);
             handle(InputKind::Player, [this, key, autoRepeated] { focus_.press(*key, autoRepeated); });
