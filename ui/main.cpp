@@ -5,6 +5,11 @@
 #include <QApplication>
 #include <QResource>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "flow/game.h"
 #include "frm_zipglow.h"
 #include "platform/application_start.h"
@@ -31,9 +36,6 @@ int main(int argc, char* argv[]) {
     if (!instance.first()) {
         return instance.handOverToFirst();
     }
-    if (!instance.locked()) {
-        store.refuseSavesOfOthers();
-    }
     zipglow::Autosaver saves(store, zipglow::waitServingWindowSystemUntil);
     zipglow::Game game(platform, saves);
     zipglow::FrmZipGlow window(game);
@@ -46,12 +48,17 @@ int main(int argc, char* argv[]) {
         platform.letSoundRest();
         zipglow::giveBackMemory();
     });
-    const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
-                                         [&saves, &instance] {
-                                             // A stalled disk must not keep the session from ending.
-                                             saves.finishWithin(std::chrono::seconds(2));
-                                             instance.release();
-                                         });
+    const zipglow::SessionEnd sessionEnd(
+        [&saves, &game] {
+            game.saveForSessionEnd();
+            saves.flush();
+        },
+        [&saves, &game, &instance] {
+            game.saveForSessionEnd();
+            // A stalled disk must not keep the session from ending.
+            saves.finishWithin(std::chrono::seconds(2));
+            instance.release();
+        });
 
     // The first board is dealt before the window appears.
     game.startUp();
@@ -61,5 +68,10 @@ int main(int argc, char* argv[]) {
     zipglow::afterFirstFrame(
         window, [] { zipglow::giveBackMemory(QResource(QStringLiteral(":/pictures/menu.jpg")).data()); });
     window.show();
+    // A copy whose window cannot be seen would hold the save, and every later start would hand over to it.
+    if (const std::optional<std::string> why = zipglow::whyWindowIsNotShown(window)) {
+        std::fprintf(stderr, "zipglow: %s; ending, so that the next start can show the game\n", why->c_str());
+        return EXIT_FAILURE;
+    }
     return QApplication::exec();
 }
