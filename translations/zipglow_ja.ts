@@ -77,6 +77,16 @@
         <source>存档已被游戏的另一个副本改动</source>
         <translation>ゲームの別のコピーがセーブデータを書き換えました</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>ランキングのファイルを読み込めませんでした。次の場所に残してあります：
+%1
+
+ランキングは最初からになります。</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -179,6 +189,91 @@
     <message>
         <source>最高分、关数、本关目标和得分</source>
         <translation>ハイスコア、ステージ、ステージの目標、スコア</translation>
+    </message>
+    <message>
+        <source>排行榜</source>
+        <translation>ランキング</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>ランキングを開きます：ベスト10のゲーム（F2キー）</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>遊び方を開きます（F1キー）</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>色のしるし</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>色ごとのしるしをマスに表示：オン（F3キー）</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>色ごとのしるしをマスに表示：オフ（F3キー）</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>ランキング</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>まだ記録がありません。ゲームが終わると、ここにスコアが載ります。</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>ステージ</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>例：つながった赤いマス3つ。クリックで45点</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>上下左右につながった同じ色のマス2つ以上をクリックすると、まとめて消えて 5 × n² 点（n はマスの数）。
+上のマスが落ちてすき間を埋め、空いた列は左に詰まります。
+消せるグループがなくなるとステージ終了：残り n 個（10個未満）なら 2000 − 20 × n² のボーナス。
+スコアがステージの目標に届けば次のステージへ。届かなければゲームオーバーで、成績はランキングに載ります。</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>キー：矢印で移動、Enter かスペースで消す、Esc でメニューへ
+F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン・オフ　F11 全画面</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>遊び方</translation>
     </message>
 </context>
 <context>
