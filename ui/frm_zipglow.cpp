@@ -154,6 +154,9 @@ FrmZipGlow::FrmZipGlow(Game& game)
     setMinimumSize(kClientWidth, kClientHeight);
     fillBlack(*this);
 
+    // Before any button exists: Qt keeps the first interface it makes for a control, and naming one or
+    // giving it a tooltip may make that interface already.
+    QAccessible::installFactory(&AccessiblePictureButton::factory);
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
     buildMenu();
     Pgame_ = new BoardView(game_.board(), this);
@@ -213,7 +216,6 @@ void FrmZipGlow::connectInput() {
 }
 
 void FrmZipGlow::nameControls() {
-    QAccessible::installFactory(&AccessiblePictureButton::factory);
     const std::pair<PictureButton*, std::pair<QString, QString>> buttons[] = {
         {btNewGame_, {tr("新游戏"), tr("从第一关开始新的一局，最高分保留")}},
         {btResume_, {tr("继续游戏"), tr("回到上次离开的那一局")}},
@@ -260,7 +262,8 @@ void FrmZipGlow::refreshMarks() {
         if (const int hinted = hint_ ? hint_->suggestion(game_.board()) : -1; hinted >= 0) {
             marks.push_back({game_.previewAt(hinted), kHintMarkStyle});
         }
-        const int cell = focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellUnder(pointer_) : -1);
+        const int cell =
+            focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellUnder(pointer_) : -1);
         if (GroupPreview preview = game_.previewAt(cell); !preview.empty()) {
             marks.push_back({std::move(preview), kPreviewMarkStyle});
         }
