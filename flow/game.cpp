@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "board/platform_services.h"
 #include "board/scoring.h"
@@ -33,6 +34,10 @@ constexpr SourceText kUnreadableSaveNotice =
     ZIPGLOW_TRANSLATE_NOOP("Game", "存档无法读取，已保留在：\n%1\n\n将开始新游戏。");
 
 constexpr int kCountStepMs = 200;
+// A hurried stage end flashes the score once, briefly.
+constexpr int kHurriedFlashMs = 150;
+constexpr int kWonNoticeMs = 2000;
+constexpr int kLostNoticeMs = 4000;
 constexpr Rgb kWhite = rgb(255, 255, 255);
 constexpr Rgb kLostFlash = rgb(255, 0, 0);
 constexpr Rgb kWonFlash = rgb(255, 255, 0);
@@ -50,6 +55,7 @@ void Game::startUp() {
         state_.stage = 1;
     }
     state_.stageTarget = getTargetScore(state_.stage);
+    highScoreRaised_ = state_.score > 0 && state_.score == state_.highScore;
     initMenu();
     // Otherwise the high score would simply be gone, without a word.
     if (loaded == SaveReadStatus::Unreadable) {
@@ -150,8 +156,10 @@ void Game::clickNewGame() {
     state_.stage = 1;
     state_.stageTarget = getTargetScore(1);
     history_.clear();
+    highScoreRaised_ = false;
     initGame();
     rules_.newGame();
+    ++newGames_;
     saveSettled();
     tellAutosaveFailure();
 }
@@ -186,6 +194,7 @@ void Game::clickCell(int index) {
     state_.score = saturatingAdd(state_.score, state_.lastGain);
     if (state_.score > state_.highScore) {
         state_.highScore = state_.score;
+        highScoreRaised_ = true;
     }
     refreshScore(state_, panel_, platform_);
     rules_.dropBlock();
@@ -220,47 +229,84 @@ GroupPreview Game::previewAt(int index) const {
 
 void Game::endStage() {
     history_.clear();
-    int remaining = 0;
-    for (int index = 0; index < kCellCount; ++index) {
-        if (!board_[index].visible) {
-            continue;
-        }
-        ++remaining;
-        platform_.playPop(state_.popSound);
-        board_[index].visible = false;  // the colour stays
-        panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(remaining));
-        platform_.repaintNow();
-        platform_.pauseMs(kCountStepMs);
-    }
+    const auto [remaining, hurried] = countLeftovers();
     state_.score = saturatingAdd(state_.score, getBonus(remaining));
     // The bonus counts towards the high score too, even when the stage is lost or the player quits now;
     // the panel shows it at once, so that it never reads below the score beside it.
     if (state_.score > state_.highScore) {
         state_.highScore = state_.score;
+        highScoreRaised_ = true;
         panel_.LHighScore = formatNumber(state_.highScore);
     }
     platform_.repaintNow();
     panel_.LScore = formatNumber(state_.score);
-    if (state_.score < state_.stageTarget) {
-        flashScore(kLostFlash, 3, 500);
-        gameOver();
-    } else {
+    const bool won = state_.score >= state_.stageTarget;
+    if (hurried) {
+        flashScore(won ? kWonFlash : kLostFlash, 1, kHurriedFlashMs);
+    } else if (won) {
         flashScore(kWonFlash, 7, 100);
+    } else {
+        flashScore(kLostFlash, 3, 500);
+    }
+    showNotice({won, state_.stage, getBonus(remaining), state_.score,
+                highScoreRaised_ && state_.score == state_.highScore});
+    if (won) {
         platform_.repaintNow();
         nextStage();
+    } else {
+        gameOver();
     }
     ++stageEnds_;
 }
 
-void Game::flashScore(Rgb colour, int times, int milliseconds) {
-    for (int flash = 0; flash < times; ++flash) {
+std::pair<int, bool> Game::countLeftovers() {
+    std::vector<int> left;
+    for (int index = 0; index < kCellCount; ++index) {
+        if (board_[index].visible) {
+            left.push_back(index);
+        }
+    }
+    const int total = static_cast<int>(left.size());
+    for (int counted = 1; counted <= total; ++counted) {
+        platform_.playPop(state_.popSound);
+        board_[left[static_cast<std::size_t>(counted - 1)]].visible = false;  // the colour stays
+        panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(counted));
+        platform_.repaintNow();
+        if (platform_.pauseUntilInput(kCountStepMs)) {
+            if (counted < total) {
+                platform_.playPop(state_.popSound);
+                for (std::size_t rest = static_cast<std::size_t>(counted); rest < left.size(); ++rest) {
+                    board_[left[rest]].visible = false;
+                }
+                panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(total));
+                platform_.repaintNow();
+            }
+            return {total, true};
+        }
+    }
+    return {total, false};
+}
+
+bool Game::flashScore(Rgb colour, int times, int milliseconds) {
+    bool stopped = false;
+    for (int flash = 0; flash < times && !stopped; ++flash) {
         panel_.LScoreColour = colour;
         platform_.repaintNow();
-        platform_.pauseMs(milliseconds);
+        stopped = platform_.pauseUntilInput(milliseconds);
         panel_.LScoreColour = kWhite;
         platform_.repaintNow();
-        platform_.pauseMs(milliseconds);
+        stopped = stopped || platform_.pauseUntilInput(milliseconds);
     }
+    return stopped;
+}
+
+void Game::showNotice(StageEndNotice notice) {
+    const int milliseconds = notice.won ? kWonNoticeMs : kLostNoticeMs;
+    notice_ = notice;
+    platform_.repaintNow();
+    platform_.pauseUntilInput(milliseconds);
+    notice_.reset();
+    platform_.repaintNow();
 }
 
 MoveHistory::Position Game::position() const {

@@ -27,6 +27,7 @@
 #include "picture_button.h"
 #include "picture_decoder.h"
 #include "score_panel_view.h"
+#include "stage_notice_view.h"
 
 namespace zipglow {
 namespace {
@@ -140,6 +141,8 @@ FrmZipGlow::FrmZipGlow(Game& game)
     Pgame_->move(0, 120);
     // Moves over the board reach it even with no button down: the mark follows the pointer.
     Pgame_->setMouseTracking(true);
+    notice_ = new StageNoticeView(this);
+    notice_->setGeometry(35, 120 + 95, 260, 140);
     nameControls();
     connectInput();
     syncFromModel();
@@ -201,6 +204,7 @@ void FrmZipGlow::nameControls() {
         button->setAccessibleName(text.first);
         button->setAccessibleDescription(text.second);
     }
+    notice_->setAccessibleName(tr("本关结果"));
     Pgame_->setFocusPolicy(Qt::TabFocus);
     Pgame_->setAccessibleName(tr("棋盘"));
 }
@@ -331,6 +335,7 @@ void FrmZipGlow::syncFromModel() {
         menuRing_->hide();
     }
     refreshMarks();
+    notice_->display(game_.stageEndNotice());
     showScorePanel(screen.pGame2);
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
     Pgame_->update();

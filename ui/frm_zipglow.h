@@ -23,6 +23,7 @@ class Game;
 class PictureButton;
 class PictureDecoder;
 class ScorePanelView;
+class StageNoticeView;
 
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
 /// Each click and key goes to the game, and the window shows the result once the handler has returned; one
@@ -58,6 +59,7 @@ class FrmZipGlow : public QWidget {
     PictureButton* btNewGame() const { return btNewGame_; }
     PictureButton* btResume() const { return btResume_; }
     PictureButton* btList() const { return btList_; }
+    StageNoticeView* stageNotice() const { return notice_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +104,7 @@ class FrmZipGlow : public QWidget {
     std::array<PictureButton*, 3> menuButtons_{};
     BoardView* Pgame_ = nullptr;
     ScorePanelView* pGame2_ = nullptr;
+    StageNoticeView* notice_ = nullptr;
     // A window of its own, so no parent widget deletes it.
     std::unique_ptr<CreditsWindow> FHelp_;
     std::function<void()> onBoardActivity_;
