@@ -7,34 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
-#include "board/platform_services.h"
 #include "board/rules.h"
+#include "quiet_platform.h"
 
 namespace zipglow {
 namespace {
-
-/// Does nothing but count repaint steps and hand out seeded random numbers.
-class QuietPlatform : public PlatformServices {
-  public:
-    void repaintNow() override { ++repaints; }
-    void playPop(const std::string&) override {}
-    void pauseMs(int) override {}
-    bool pauseUntilInput(int) override { return false; }
-    void beep() override {}
-    bool askOkCancel(const PlayerText&, const std::string&) override { return true; }
-    void tellOk(const PlayerText&, const std::string&) override {}
-    void reseedFromClock() override {}
-    double randomUnit() override { return std::uniform_real_distribution<double>(0, 1)(random); }
-    std::string programFolder() const override { return {}; }
-    std::string userDataFolder() const override { return {}; }
-    std::string dataFilePath(const std::string&) const override { return {}; }
-
-    std::int64_t repaints = 0;
-    std::mt19937_64 random{20240601};
-};
 
 /// A game at stage 1 on a freshly dealt board.
 struct Table {

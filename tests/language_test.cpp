@@ -259,8 +259,8 @@ TEST(PlayerLanguageTest, EveryLanguageShowsItsOwnTitlePicturesAndQuestion) {
     const Case cases[] = {
         {"zh-CN", "", "ZipGlow(PC版 by Mossfen）", {"确定退出？", "确定", "取消"}},
         {"zh-TW", "zh_TW", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
-        {"zh-HK", "zh_TW", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
-        {"zh-MO", "zh_TW", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
+        {"zh-HK", "zh_HK", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
+        {"zh-MO", "zh_HK", "ZipGlow(PC版 by Mossfen）", {"確定離開？", "確定", "取消"}},
         {"en-US", "en", "ZipGlow (PC edition by Mossfen)", {"Really quit?", "OK", "Cancel"}},
         {"ja-JP", "ja", "ZipGlow（PC版・制作：Mossfen）", {"ゲームを終了しますか？", "OK", "キャンセル"}},
         {"ko-KR", "ko", "ZipGlow (PC판, 제작: Mossfen)", {"정말 종료할까요?", "확인", "취소"}},

@@ -8,10 +8,11 @@ namespace zipglow::art {
 
 namespace {
 
-// Chinese, Japanese and Korean each in their own cut of Noto Sans CJK (fonts-noto-cjk), so that every
-// character takes the shape its readers expect; the Latin and Cyrillic sets in DejaVu Sans
-// (fonts-dejavu-core), which has every letter of them.
+// Chinese (Simplified, Taiwan's and Hong Kong's), Japanese and Korean each in their own cut of Noto Sans CJK
+// (fonts-noto-cjk), so that every character takes the shape its readers expect; the Latin and Cyrillic sets
+// in DejaVu Sans (fonts-dejavu-core), which has every letter of them.
 const QString kTraditional = QStringLiteral("Noto Sans CJK TC");
+const QString kHongKong = QStringLiteral("Noto Sans CJK HK");
 const QString kJapanese = QStringLiteral("Noto Sans CJK JP");
 const QString kKorean = QStringLiteral("Noto Sans CJK KR");
 const QString kLatinAndCyrillic = QStringLiteral("DejaVu Sans");
@@ -32,6 +33,8 @@ std::vector<PictureSet> pictureSets() {
     return {
         set({}, designed, {"新游戏", "继续游戏", "排行榜", "制作者"}, "PC版"),
         set("zh_TW", kTraditional, {"新遊戲", "繼續遊戲", "排行榜", "製作者"}, "PC版"),
+        // Taiwan's words in Hong Kong's letter forms: 新 and 續 are drawn differently there.
+        set("zh_HK", kHongKong, {"新遊戲", "繼續遊戲", "排行榜", "製作者"}, "PC版"),
         set("ja", kJapanese, {"ニューゲーム", "つづきから", "ランキング", "クレジット"}, "PC版"),
         set("ko", kKorean, {"새 게임", "이어하기", "순위표", "만든 사람"}, "PC판"),
         set("en", kLatinAndCyrillic, {"New Game", "Continue", "Leaderboard", "Credits"}, "PC edition"),
