@@ -156,5 +156,40 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
         <source>最高分、关数、本关目标和得分</source>
         <translation>Highscore, Level, Levelziel und Punkte</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Ergebnis des Levels</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Level %1 geschafft!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Endpunktzahl %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Bis Level %1 gekommen</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Neuer Highscore!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Klicken oder eine Taste drücken</translation>
+    </message>
 </context>
 </TS>

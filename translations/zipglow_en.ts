@@ -156,5 +156,40 @@ For bug reports and ideas only. Thank you!</translation>
         <source>最高分、关数、本关目标和得分</source>
         <translation>High score, stage, stage target and score</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Stage result</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Stage %1 clear!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Final score %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Reached stage %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>New high score!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Click or press any key</translation>
+    </message>
 </context>
 </TS>

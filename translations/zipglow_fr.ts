@@ -156,5 +156,40 @@ Réservé aux bogues et aux idées. Merci !</translation>
         <source>最高分、关数、本关目标和得分</source>
         <translation>Meilleur score, niveau, objectif du niveau et score</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Résultat du niveau</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Niveau %1 réussi !</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Score final %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Niveau %1 atteint</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Nouveau meilleur score !</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Cliquez ou appuyez sur une touche</translation>
+    </message>
 </context>
 </TS>

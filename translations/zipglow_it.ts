@@ -156,5 +156,40 @@ Solo per segnalare bug e idee. Grazie!</translation>
         <source>最高分、关数、本关目标和得分</source>
         <translation>Record, livello, obiettivo del livello e punteggio</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Risultato del livello</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Livello %1 superato!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Punteggio finale %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Livello raggiunto: %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Nuovo record!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Fai clic o premi un tasto</translation>
+    </message>
 </context>
 </TS>

@@ -156,5 +156,40 @@
         <source>最高分、关数、本关目标和得分</source>
         <translation>ハイスコア、ステージ、ステージの目標、スコア</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>ステージの結果</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>ステージ%1 クリア！</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>ボーナス %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>最終スコア %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>ステージ%1まで到達</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>ハイスコア更新！</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>クリックかキーを押して続ける</translation>
+    </message>
 </context>
 </TS>

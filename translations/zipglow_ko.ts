@@ -156,5 +156,40 @@
         <source>最高分、关数、本关目标和得分</source>
         <translation>최고 점수, 스테이지, 스테이지 목표, 점수</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>스테이지 결과</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>%1스테이지 클리어!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>보너스 %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>게임 오버</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>최종 점수 %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>%1스테이지까지 도달</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>최고 점수 경신!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>클릭하거나 아무 키나 눌러 계속</translation>
+    </message>
 </context>
 </TS>

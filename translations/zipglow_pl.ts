@@ -156,5 +156,40 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
         <source>最高分、关数、本关目标和得分</source>
         <translation>Rekord, etap, cel etapu i wynik</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Wynik etapu</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Etap %1 ukończony!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Premia %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Wynik końcowy %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Osiągnięty etap: %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Nowy rekord!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Kliknij lub naciśnij dowolny klawisz</translation>
+    </message>
 </context>
 </TS>

@@ -156,5 +156,40 @@ Só para erros e sugestões. Obrigado!</translation>
         <source>最高分、关数、本关目标和得分</source>
         <translation>Recorde, fase, meta da fase e pontuação</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Resultado da fase</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Fase %1 concluída!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bônus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Pontuação final %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Chegou à fase %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Novo recorde!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Clique ou aperte uma tecla</translation>
+    </message>
 </context>
 </TS>

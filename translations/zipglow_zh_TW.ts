@@ -156,5 +156,40 @@
         <source>最高分、关数、本关目标和得分</source>
         <translation>最高分、關數、本關目標和得分</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>本關結果</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>第%1關 過關！</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>獎勵 %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>遊戲結束</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>最終得分 %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>到達第%1關</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>新的最高分！</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>點擊或按任意鍵繼續</translation>
+    </message>
 </context>
 </TS>
