@@ -13,7 +13,7 @@
 namespace zipglow {
 
 /// How a beam search weighs a board besides the points already made, in percent. The defaults played
-/// best in bench/hint_bench at the hint's budget.
+/// best of those tried in bench/hint_bench (50 boards at 20 000 boards a move).
 struct BeamWeights {
     /// A colour of n cells left counts this share of 5 x n², what clearing it in one group would pay.
     int colourPotential = 15;

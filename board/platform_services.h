@@ -44,9 +44,10 @@ class PlatformServices {
     /// The per-user folder for the game's data, where the save goes when the program folder is read-only.
     virtual std::string userDataFolder() const = 0;
     /// The full path of the game's data file `name`: the one beside the program when there is one, as a
-    /// player who unpacked the game expects, otherwise the installed one, otherwise the path beside the
-    /// program (where nothing is found, which a sound player takes as silence). Only a regular file that
-    /// no one but the player or root can change, in a folder of the same kind, is ever named.
+    /// player who unpacked the game expects, otherwise the installed one, otherwise the copy built into the
+    /// program (a Qt resource path, ":/data/<name>"), otherwise the path beside the program (where nothing
+    /// is found, which a sound player takes as silence). Only a regular file that no one but the player or
+    /// root can change, in a folder of the same kind, is ever named.
     virtual std::string dataFilePath(const std::string& name) const = 0;
 };
 

@@ -31,7 +31,7 @@ for file in "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_
     /usr/share/qt6/translations/qtbase_zh_CN.qm; do
     [[ -f "$file" ]] && echo "present: $file" || fail "missing: $file"
 done
-for size in 16 32 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
     icon="/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     [[ -f "$icon" ]] && echo "present: $icon" || fail "missing: $icon"
 done

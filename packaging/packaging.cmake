@@ -26,7 +26,7 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/pop.wav DESTINATION ${CMAKE_INS
 install(FILES ${ZIPGLOW_PACKAGING_DIR}/${ZIPGLOW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZIPGLOW_PACKAGING_DIR}/${ZIPGLOW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # One PNG for every size assets/icon.ico carries, written by packaging/icons-from-ico.sh.
-foreach(size IN ITEMS 16 32 64 128 256)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
     install(FILES ${ZIPGLOW_PACKAGING_DIR}/icons/${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${ZIPGLOW_APP_ID}.png)

@@ -263,6 +263,12 @@ std::string QtPlatformServices::dataFilePath(const std::string& name) const {
             return pathBytes(located);
         }
     }
+    // The copy built into the program, which no one can have changed: a game unpacked where others may
+    // write still has its sound.
+    const QString builtIn = QStringLiteral(":/data/") + QString::fromStdString(name);
+    if (QFile::exists(builtIn)) {
+        return builtIn.toStdString();
+    }
     // Where the player would put one: beside the program when the game could take it from there.
     return mayHoldDataFiles(folder)
                ? folder + kSeparator + name

@@ -4,14 +4,24 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds ZipGlow-<version>-windows-x64.zip, the game for 64-bit Windows, from Debian's packages and source
-# packages alone: MinGW-w64 cross-compiles Qt (Debian's qt6-base source, the same version as the host's Qt tools),
-# SDL2 (Debian's libsdl2 source), GoogleTest (/usr/src/googletest) and the game.
+# Builds the game for 64-bit Windows from Debian's packages and source packages alone: MinGW-w64 cross-compiles
+# Qt (Debian's qt6-base source, the same version as the host's Qt tools), SDL2 (Debian's libsdl2 source),
+# GoogleTest (/usr/src/googletest) and the game; NSIS makes the installer. It writes, into the output folder:
+#   ZipGlow-<version>-windows-x64.zip            the game to unpack, its files at the top (Windows' "Extract
+#                                                All" makes one folder of the zip's name)
+#   ZipGlow-<version>-windows-x64-installer.exe  the same files, installed with a Start menu entry and an
+#                                                uninstaller
+#   ZipGlow-<version>-source.tar.gz              the game's source of the commit built, which the GPL asks to
+#                                                be offered beside the program
+# The binaries are stripped; their debug sections stay in the build folder (<file>.debug beside the game's own,
+# debug/<file>.debug for Qt's, SDL2's and the C++ runtime's). Two builds of one commit give the same bytes: no
+# time in the binaries' headers, and every file in the zip and the installer dated at the commit.
 #
 # Usage: scripts/build-windows.sh [all|deps|game] [output folder]
 #   deps  only Qt, SDL2 and GoogleTest for Windows, into the cache folder
-#   game  the game, its Windows tests and the zip (the cache must hold the dependencies)
+#   game  the game, its Windows tests, the zip and the installer (the cache must hold the dependencies)
 #   all   both (the default)
+# Output folder: the build folder unless named.
 # Cache folder: $ZIPGLOW_WINDOWS_CACHE, default ~/.cache/zipglow-windows. What is in it is reused while the
 # source versions stay the same. The first run builds Qt: 30-60 minutes of two idle cores, far more on a busy
 # machine; an interrupted run goes on where it stopped. Later runs take minutes.
@@ -19,9 +29,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 what="${1:-all}"
-out=$(mkdir -p "${2:-.}" && cd "${2:-.}" && pwd)
 cache="${ZIPGLOW_WINDOWS_CACHE:-$HOME/.cache/zipglow-windows}"
 build="${ZIPGLOW_WINDOWS_BUILD:-$root/build/windows}"
+out=$(mkdir -p "${2:-$build}" && cd "${2:-$build}" && pwd)
 jobs="${JOBS:-2}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 triple=x86_64-w64-mingw32
@@ -146,6 +156,13 @@ fetch_source() {
 }
 
 # --- Qt -------------------------------------------------------------------------------------------------------
+# Qt's configure options, also written into the licence notice that tells players how to rebuild Qt.
+qt_options=(-xplatform win32-g++ -qt-host-path /usr -release -shared -nomake tests -nomake examples
+    -no-opengl -no-feature-vulkan -no-dbus -no-pkg-config -no-icu -no-openssl
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport -no-feature-concurrent
+    -no-feature-tabletevent -no-feature-testlib -no-feature-direct2d1_1
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion)
+qt_version=""
 qt_prefix=""
 build_qt() {
     local host_version version source
@@ -153,6 +170,7 @@ build_qt() {
     version=$(source_version qt6-base "$host_version")
     [[ ${version%%+*} == "${host_version%%+*}" ]] ||
         die "the archive's qt6-base is $version, the host's Qt tools are $host_version: they must match"
+    qt_version=$version
     qt_prefix="$cache/qt-$version"
     if [[ -f $qt_prefix/.complete ]]; then
         say "Qt $version for Windows: in the cache"
@@ -169,21 +187,18 @@ build_qt() {
     # direct2d stays on because 6.4.2's Windows plugin does not link without it; only the separate Direct2D
     # platform plugin (direct2d1_1) is left out.
     [[ -f $work/build.ninja ]] || run_logged "$cache/logs/qt-configure.log" "configuring Qt" \
-        nice -n 19 env -C "$work" "$source/configure" -prefix "$qt_prefix" \
-        -xplatform win32-g++ -qt-host-path /usr -release -shared -nomake tests -nomake examples \
-        -no-opengl -no-feature-vulkan -no-dbus -no-pkg-config -no-icu -no-openssl \
-        -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport -no-feature-concurrent \
-        -no-feature-tabletevent -no-feature-testlib -no-feature-direct2d1_1 \
-        -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
+        nice -n 19 env -C "$work" "$source/configure" -prefix "$qt_prefix" "${qt_options[@]}" \
         -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     install_build qt Qt "$work" "$qt_prefix"
 }
 
 # --- SDL2 -----------------------------------------------------------------------------------------------------
+sdl_version=""
 sdl_prefix=""
 build_sdl() {
     local version source
     version=$(source_version libsdl2)
+    sdl_version=$version
     sdl_prefix="$cache/sdl2-$version"
     if [[ -f $sdl_prefix/.complete ]]; then
         say "SDL2 $version for Windows: in the cache"
@@ -227,13 +242,38 @@ build_deps() {
     build_sdl
 }
 
-# --- The game and its zip --------------------------------------------------------------------------------------
+# --- The game, its zip and its installer ------------------------------------------------------------------------
+# strip_into FILE FOLDER: a copy of the DLL FILE in FOLDER without its debug sections, which go to
+# $build/debug/<name>.debug, named in the copy by a debug link. objcopy dates the copy's header at
+# $SOURCE_DATE_EPOCH, the commit's time.
+strip_into() {
+    local file="$1" folder="$2" name
+    name=$(basename "$file")
+    mkdir -p "$build/debug"
+    "$triple-objcopy" --only-keep-debug "$file" "$build/debug/$name.debug"
+    "$triple-objcopy" --strip-unneeded --add-gnu-debuglink="$build/debug/$name.debug" "$file" "$folder/$name"
+}
+
+# A text for players, with Windows line ends.
+windows_text() {
+    sed -e 's/\r$//' -e 's/$/\r/' "$@"
+}
+
 build_game() {
-    local version
+    need_packages nsis imagemagick zip
+    local version commit epoch
     version=$(sed -n 's/^project(ZipGlow VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+    commit=$(git -C "$root" rev-parse HEAD 2>/dev/null || echo unknown)
+    # Every date in the outputs is the commit's, so that two builds of it give the same bytes (rcc, which
+    # builds the pictures into the program, reads the same variable).
+    epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)
+    export SOURCE_DATE_EPOCH=$epoch
     say "building ZipGlow $version for Windows in $build"
+    # Debug information for the debug files; the build's folders are named relatively in it, so that where
+    # the source and the build folder are does not change a byte.
     run_logged "$cache/logs/game-configure.log" "configuring the game" \
         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS="-g -ffile-prefix-map=$root/=./ -ffile-prefix-map=$build/=./" \
         -DCMAKE_PREFIX_PATH="$qt_prefix;$sdl_prefix;$gtest_prefix" \
         -DZIPGLOW_WINDOWS_PREFIXES="$qt_prefix;$sdl_prefix;$gtest_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -245,17 +285,24 @@ build_game() {
     rm -rf "$build/dist"
     mkdir -p "$stage/plugins/platforms" "$stage/plugins/imageformats" "$stage/plugins/styles" \
         "$stage/translations" "$stage/licences"
-    cp "$build/zipglow.exe" "$build/zipglow_sound.dll" "$build/pop.wav" "$stage/"
-    cp "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll "$sdl_prefix/bin/SDL2.dll" "$stage/"
-    cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
-    cp "$qt_prefix"/plugins/imageformats/q{jpeg,ico}.dll "$stage/plugins/imageformats/"
-    cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
+    # The game's own binaries and SDL2.dll come stripped from the build, which built their SHA-256 into
+    # the program; the pop is built into the program too.
+    cp "$build/zipglow.exe" "$build/zipglow_sound.dll" "$build/SDL2.dll" "$stage/"
+    local dll
+    for dll in "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll; do
+        strip_into "$dll" "$stage"
+    done
+    strip_into "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/plugins/platforms"
+    for dll in "$qt_prefix"/plugins/imageformats/q{jpeg,ico}.dll; do
+        strip_into "$dll" "$stage/plugins/imageformats"
+    done
+    strip_into "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles"
     # MinGW's C++ runtime, from the same compiler that built everything else.
     local runtime
     for runtime in libstdc++-6.dll libgcc_s_seh-1.dll; do
-        cp "$(x86_64-w64-mingw32-g++-posix -print-file-name="$runtime")" "$stage/"
+        strip_into "$("$triple-g++-posix" -print-file-name="$runtime")" "$stage"
     done
-    cp "/usr/$triple/lib/libwinpthread-1.dll" "$stage/"
+    strip_into "/usr/$triple/lib/libwinpthread-1.dll" "$stage"
     # Qt's own texts (the buttons of the message boxes) for Chinese and for each language the game has.
     local qm code
     cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
@@ -264,20 +311,89 @@ build_game() {
         code=${code#zipglow_}
         cp /usr/share/qt6/translations/qtbase_"$code"*.qm "$stage/translations/" 2>/dev/null || true
     done
-    cp "$root/LICENSES/GPL-3.0-or-later.txt" "$stage/licences/ZipGlow-GPL-3.0-or-later.txt"
-    cp "$(dirname "$qt_prefix")/src/$(basename "$qt_prefix" | sed 's/^qt-/qt6-base-/')/debian/copyright" \
-        "$stage/licences/Qt-and-its-bundled-libraries.txt"
-    cp "$cache/src/libsdl2-${sdl_prefix##*/sdl2-}/LICENSE.txt" "$stage/licences/SDL2-zlib.txt"
-    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC-runtime.txt"
-    cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/MinGW-w64-winpthreads.txt"
-    # The template's first lines are its licence header; the player's copy has Windows line ends.
-    sed -e '1,3d' -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$root/packaging/windows/README-Windows.txt" \
-        >"$stage/README.txt"
-
+    write_licences "$stage/licences" "$version" "$commit"
+    # The template's first lines are its licence header.
+    sed -e '1,3d' -e "s/@VERSION@/$version/g" "$root/packaging/windows/README-Windows.txt" |
+        windows_text >"$stage/README.txt"
     check_dlls "$stage"
+    find "$stage" -exec touch -h -d "@$epoch" {} +
+
+    # The zip: the files at its top, in a fixed order, without the extra fields that hold Unix times.
     rm -f "$out/$name.zip"
-    (cd "$build/dist" && zip -q -r -9 "$out/$name.zip" "$name")
+    (cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./||' | zip -q -X -9 "$out/$name.zip" -@)
     say "built $out/$name.zip ($(du -k "$out/$name.zip" | cut -f1) KB)"
+    build_installer "$version" "$stage" "$out/$name-installer.exe"
+    say "built $out/$name-installer.exe ($(du -k "$out/$name-installer.exe" | cut -f1) KB)"
+    rm -f "$out/ZipGlow-$version-source.tar.gz"
+    if git -C "$root" rev-parse HEAD >/dev/null 2>&1; then
+        git -C "$root" archive --format=tar.gz --prefix="ZipGlow-$version/" \
+            -o "$out/ZipGlow-$version-source.tar.gz" HEAD
+        git -C "$root" diff --quiet HEAD 2>/dev/null ||
+            say "warning: the work tree has changes that are not committed: the source archive is of $commit"
+        say "built $out/ZipGlow-$version-source.tar.gz"
+    fi
+    # What the zip holds, with sizes, for the README.
+    (cd "$stage" && find . -type f -printf '%s %P\n' | LC_ALL=C sort -k2) >"$build/dist/files.txt"
+}
+
+# write_licences FOLDER VERSION COMMIT: the licences a binary distribution of the game carries, and how to
+# get the source of the game and of Qt.
+write_licences() {
+    local folder="$1" version="$2" commit="$3"
+    local qt_source="$cache/src/qt6-base-$qt_version" sdl_source="$cache/src/libsdl2-$sdl_version"
+    windows_text "$root/LICENSES/GPL-3.0-or-later.txt" >"$folder/GPL-3.0.txt"
+    # The LGPL's text as Debian ships it (base-files): this is the licence Qt is used under.
+    windows_text /usr/share/common-licenses/LGPL-3 >"$folder/LGPL-3.0.txt"
+    sed -e "s/@VERSION@/$version/g" -e "s/@COMMIT@/$commit/g" "$root/packaging/windows/licences/ZipGlow.txt" |
+        sed '1,3d' | windows_text >"$folder/ZipGlow.txt"
+    local configure
+    configure=$(printf 'configure -prefix <folder> %s -- -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake' \
+        "${qt_options[*]}" | fold -s -w 92 | sed 's/^/    /')
+    sed -e '1,3d' -e "s/@QT_VERSION@/$qt_version/g" -e "s/@QT_VERSION_URL@/${qt_version//+/%2B}/g" \
+        "$root/packaging/windows/licences/Qt.txt" |
+        CONFIGURE="$configure" awk '$0 == "@CONFIGURE@" { print ENVIRON["CONFIGURE"]; next } { print }' |
+        windows_text >"$folder/Qt.txt"
+    windows_text "$qt_source/debian/copyright" >"$folder/Qt-copyright.txt"
+    windows_text "$sdl_source/LICENSE.txt" >"$folder/SDL2-zlib.txt"
+    windows_text /usr/share/doc/gcc-mingw-w64-base/copyright >"$folder/GCC-runtime.txt"
+    windows_text /usr/share/doc/mingw-w64-common/copyright >"$folder/MinGW-w64-winpthreads.txt"
+}
+
+# build_installer VERSION STAGE OUTPUT: the NSIS installer of the files in STAGE.
+build_installer() {
+    local version="$1" stage="$2" output="$3" lists="$build/installer"
+    rm -rf "$lists"
+    mkdir -p "$lists"
+    # What to install, folder by folder, and what to remove again, the deepest folders last.
+    local file folder previous=
+    while IFS= read -r file; do
+        folder=$(dirname "$file")
+        if [[ $folder != "$previous" ]]; then
+            if [[ $folder == . ]]; then
+                echo 'SetOutPath "$INSTDIR"'
+            else
+                printf 'SetOutPath "$INSTDIR\\%s"\n' "${folder//\//\\}"
+            fi
+            previous=$folder
+        fi
+        printf 'File "%s"\n' "$stage/$file"
+    done < <(cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./||') >"$lists/install-files.nsh"
+    {
+        (cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./||') | while IFS= read -r file; do
+            printf 'Delete "$INSTDIR\\%s"\n' "${file//\//\\}"
+        done
+        (cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||') | while IFS= read -r file; do
+            printf 'RMDir "$INSTDIR\\%s"\n' "${file//\//\\}"
+        done
+    } >"$lists/uninstall-files.nsh"
+    # The picture on the installer's first and last pages: the game's icon on its orange-brown.
+    convert -size 164x314 xc:'#7a3b12' \( "$root/assets/icon.ico[6]" -resize 128x128 \) -gravity center \
+        -geometry +0-40 -composite -strip BMP3:"$lists/wizard.bmp"
+    run_logged "$cache/logs/installer.log" "making the installer" \
+        makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$lists" \
+        -DICON="$root/assets/icon.ico" -DWIZARD="$lists/wizard.bmp" -DOUTFILE="$output" \
+        "$root/packaging/windows/installer.nsi"
+    touch -d "@$SOURCE_DATE_EPOCH" "$output"
 }
 
 # Every DLL that the program, the sound module and the plugins name must be in the zip or be part of

@@ -8,8 +8,9 @@
 # Debian 12 and Debian 13 have every package below under the same name; each release picks its own versions
 # (clang and its libFuzzer runtime included). On a system without apt and dpkg it names what to install by hand
 # and leaves the rest to the build.
-# Usage: scripts/install-deps.sh [run|test|bench]
-#   run: build and play; test: also what the tests need; bench: also what bench/run-window-bench.sh needs
+# Usage: scripts/install-deps.sh [run|test|bench|windows]
+#   run: build and play; test: also what the tests need; bench: also what bench/run-window-bench.sh needs;
+#   windows: also what scripts/test-windows.sh needs to run the Windows build and its installer under Wine
 set -euo pipefail
 purpose=${1:-run}
 
@@ -49,6 +50,15 @@ if [[ $purpose == bench ]]; then
     # A sound server of the benchmark's own, its recorder, and sox to read the pop.
     want+=(pulseaudio pulseaudio-utils sox)
     by_hand+=", Google Benchmark, Xvfb, Weston, xdotool, libX11, libXdamage, PulseAudio with parecord and SoX"
+fi
+
+if [[ $purpose == windows ]]; then
+    # Wine runs the Windows programs, the game and its installer alike: both are 64-bit (Debian's NSIS has
+    # 64-bit installer stubs), so Wine's 32-bit half (wine32, of the i386 architecture) is not needed, nor
+    # could it run where the kernel runs no 32-bit programs. nsis makes the installer; the rest is what the
+    # test looks and listens with: an X server of its own, clicks, screenshots and a private sound server.
+    want+=(wine wine64 nsis xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils sox unzip)
+    by_hand+=", Wine (64-bit), NSIS, Xvfb, xdotool, ImageMagick, PulseAudio with parecord, SoX and unzip"
 fi
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

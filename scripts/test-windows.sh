@@ -4,47 +4,61 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Tests the Windows build under Wine, in an X server of its own (Xvfb) and a Wine prefix of its own:
+# Tests the Windows build under Wine as a player meets it, in an X server, a Wine prefix (Windows 10) and a
+# PulseAudio server of its own:
 #  1. the standard-C++ tests (rules, save format, play flow, keyboard focus, mixer) as Windows programs;
-#  2. the real zipglow.exe from the zip, unpacked into a folder other accounts may change: the menu
-#     appears, New Game deals, a click pops a group, a second start opens no second window but hands over
-#     to the first, and a quit writes save.dat in the per-user folder (%APPDATA%\ZipGlow), not beside the
-#     program; with the score the popped group is worth;
+#  2. the zip, unpacked into a folder other accounts may change: the menu appears and is not black (its
+#     pictures need Qt's JPEG plugin), New Game deals, a click pops a group and the pop is heard (recorded
+#     from the sound server), every Qt plugin the game needs and the sound module (by way of its private
+#     copy) are loaded, Qt's translations are there for every language of the game and the one of the
+#     player's language is read; a second start opens no second window but hands over to the first, and a
+#     quit writes save.dat in the per-user folder (%APPDATA%\ZipGlow), not beside the program, with the
+#     score the popped group is worth;
 #  3. the same zip in a folder of the player's own: the game finds the save in the per-user folder, and
-#     after a quit keeps it beside the program.
+#     after a quit keeps it beside the program;
+#  4. the installer, for the player alone: the files, the Start menu entry and the entry in Apps; the game
+#     started from that entry; the uninstaller, which removes the program and keeps the save.
 # Usage: scripts/test-windows.sh [build folder]    (default build/windows, made by scripts/build-windows.sh)
-# Screenshots of the menu and the board go to $ZIPGLOW_WINDOWS_SHOTS when it is set.
+# $ZIPGLOW_WINDOWS_ZIP and $ZIPGLOW_WINDOWS_INSTALLER name another zip or installer to test (one with a
+# fault planted, say). Screenshots go to $ZIPGLOW_WINDOWS_SHOTS when it is set.
+# Needs Wine and the rest of scripts/install-deps.sh windows, which it runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-${ZIPGLOW_WINDOWS_BUILD:-$root/build/windows}}" && pwd)
 shots="${ZIPGLOW_WINDOWS_SHOTS:-}"
-zip=$(find "$build/dist" -maxdepth 1 -name 'ZipGlow-*-windows-x64' -type d -print -quit)
-[[ -n $zip ]] || { echo "FAILED: no unpacked zip in $build/dist; run scripts/build-windows.sh first"; exit 1; }
-for tool in wine Xvfb xdotool import convert python3 unzip; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing"; exit 1; }
+"$root/scripts/install-deps.sh" windows
+zip="${ZIPGLOW_WINDOWS_ZIP:-$(find "$build" -maxdepth 1 -name 'ZipGlow-*-windows-x64.zip' -print -quit)}"
+installer="${ZIPGLOW_WINDOWS_INSTALLER:-$(find "$build" -maxdepth 1 -name 'ZipGlow-*-windows-x64-installer.exe' -print -quit)}"
+[[ -f $zip && -f $installer ]] ||
+    { echo "FAILED: no zip or installer in $build; run scripts/build-windows.sh first"; exit 1; }
+for tool in wine Xvfb xdotool import convert python3 unzip pulseaudio parecord sox; do
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (scripts/install-deps.sh windows)"; exit 1; }
 done
 
 xvfb=
 game=
+server=
+recorder=
 . "$root/tests/scratch_folder.sh"
-start_scratch zipglow-windows game xvfb
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" HOME=$work/home
-trap 'wineserver -k 2>/dev/null || true; end_scratch' EXIT
-mkdir -p "$HOME"
-# Wine plays through ALSA; a default device that discards the sound lets SDL open one on a machine
-# without a sound card.
-echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+. "$root/tests/sound/pulse_server.sh"
+start_scratch zipglow-windows game xvfb recorder server
+trap 'wineserver -k 2>/dev/null || true; stop_pulse_server; end_scratch' EXIT
+# Wine plays through the private PulseAudio server, whose one sink is recorded.
+start_pulse_server
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 start_xvfb
 step() { printf '[test-windows %4ds] %s\n' "$SECONDS" "$*"; }
 fail() {
     echo "FAILED: $*"
-    [[ -f $work/game.log ]] && tail -n 20 "$work/game.log"
+    [[ -f $work/game.log ]] && grep -v ':loaddll:\|:file:' "$work/game.log" | tail -n 20
     exit 1
 }
 
-step "making a Wine prefix"
+step "making a Wine prefix that says it is Windows 10"
 wineboot -i >"$work/wineboot.log" 2>&1
+wineserver -w
+wine winecfg -v win10 >>"$work/wineboot.log" 2>&1
 wineserver -w
 
 # --- 1. The standard-C++ tests ---------------------------------------------------------------------------------
@@ -112,8 +126,9 @@ wait_board_still() {
     fail "the board never stood still"
 }
 
+# start_game FOLDER [WINEDEBUG]: starts FOLDER's zipglow.exe, its output and Wine's traces in game.log.
 start_game() {
-    (cd "$1" && exec wine ./zipglow.exe >"$work/game.log" 2>&1 </dev/null) &
+    (cd "$1" && WINEDEBUG=${2:-$WINEDEBUG} exec wine ./zipglow.exe >"$work/game.log" 2>&1 </dev/null) &
     game=$!
     wait_windows 1
     main=$(windows | head -n 1)
@@ -145,29 +160,58 @@ quit_game() {
         ((SECONDS < deadline)) || fail "the game did not end after the farewell"
         sleep 0.2
     done
-    wait "$game" || fail "the game ended with exit status $?"
+    # One started through its Start menu entry is no child of this shell: only it ending is seen.
+    if jobs -p | grep -qx "$game"; then
+        wait "$game" || fail "the game ended with exit status $?"
+    fi
     game=
 }
 
-shared="$work/shared"
-mkdir "$shared"
-cp -r "$zip" "$shared/"
-shared="$shared/$(basename "$zip")"
-# Everyone may change this folder: the game must neither read nor write a save in it.
-chmod -R a+rwX "$shared"
+# The share of a screenshot's pixels, in per cent, that are not (nearly) black. The menu is drawn on black;
+# its buttons and title, pictures read by Qt's JPEG plugin, light about 40 % of it.
+lit_share() {
+    convert "$1" -depth 8 "$work/lit.ppm"
+    python3 - "$work/lit.ppm" <<'EOF'
+import re, sys
+data = open(sys.argv[1], 'rb').read()
+header = re.match(rb'P6\s+(\d+)\s+(\d+)\s+\d+\s', data)
+pixels = data[header.end():]
+count = len(pixels) // 3
+lit = sum(1 for at in range(0, 3 * count, 3) if pixels[at] + pixels[at + 1] + pixels[at + 2] > 48)
+print(100 * lit // count)
+EOF
+}
 
-step "starting zipglow.exe from a folder everyone may change"
-start_game "$shared"
-sleep 1
-[[ -n $shots ]] && mkdir -p "$shots" && import -window root "$shots/menu.png"
-step "the menu is up; New Game"
-click 159 196
-sleep 1
-wait_board_still
-[[ -n $shots ]] && import -window root "$shots/board.png"
-mapfile -t colours < <(cell_colours)
-# A cell with a neighbour of its colour to its right or below, and the size of its group.
-read -r cell group < <(python3 - "${colours[@]}" <<'EOF'
+# The loudest sample of a raw recording (s16le), of 32767.
+loudest() {
+    python3 - "$1" <<'EOF'
+import array, sys
+samples = array.array('h', open(sys.argv[1], 'rb').read())
+print(max((abs(s) for s in samples), default=0))
+EOF
+}
+
+# Fails unless Wine's trace in game.log shows a DLL loaded whose path ends in $1 (a regular expression,
+# with the trace's doubled backslashes).
+loaded() {
+    grep -qiE "loaddll.*Loaded L\".*$1\" at [0-9A-F]+: native" "$work/game.log" ||
+        fail "the game did not load $1"
+}
+
+# New Game from the menu, then a click on a group, recorded from the sound server: sets $group to the size of
+# the group popped and $peak to the loudest sample heard; fails when the pop is not heard. With "over a save",
+# the question whether to start anew over the saved game is answered with OK.
+new_game_and_pop() {
+    step "the menu is up; New Game"
+    click 159 196
+    [[ ${1-} == "over a save" ]] && answer_box && wait_windows 1
+    sleep 1
+    wait_board_still
+    [[ -n $shots ]] && import -window root "$shots/board.png"
+    local colours after popped
+    mapfile -t colours < <(cell_colours)
+    # A cell with a neighbour of its colour to its right or below, and the size of its group.
+    read -r cell group < <(python3 - "${colours[@]}" <<'EOF'
 import sys
 colours = sys.argv[1:]
 def filled(i):
@@ -188,17 +232,64 @@ for i in range(100):
         print(i, len(seen))
         break
 EOF
-)
-[[ -n ${cell:-} ]] || fail "the dealt board has no group to pop: ${colours[*]}"
-step "the board is dealt; popping the group of $group at cell $cell"
-click $((33 * (cell % 10) + 16)) $((120 + 33 * (cell / 10) + 16))
+    )
+    [[ -n ${cell:-} ]] || fail "the dealt board has no group to pop: ${colours[*]}"
+    step "the board is dealt; popping the group of $group at cell $cell"
+    parecord -d s.monitor --latency-msec=10 --raw --format=s16le --rate=44100 --channels=1 "$work/pop.raw" &
+    recorder=$!
+    click $((33 * (cell % 10) + 16)) $((120 + 33 * (cell / 10) + 16))
+    sleep 1
+    wait_board_still
+    sleep 1
+    kill -INT "$recorder"
+    wait "$recorder" || true
+    recorder=
+    after=$(cell_colours | sed -n "$((cell + 1))p")
+    [[ ${#colours[@]} -eq 100 ]] || fail "the board could not be read"
+    popped=$(cell_colours | paste -sd' ' | md5sum)
+    [[ $popped != "$(printf '%s\n' "${colours[@]}" | paste -sd' ' | md5sum)" ]] || fail "the click changed nothing"
+    step "the group popped (cell $cell is now $after)"
+    peak=$(loudest "$work/pop.raw")
+    ((peak >= 1000)) || fail "the pop was not heard (the loudest sample recorded is $peak of 32767)"
+}
+
+shared="$work/shared"
+mkdir "$shared"
+# Everyone may change this folder: the game must neither read nor write a save in it, nor load code from it.
+unzip -q "$zip" -d "$shared/ZipGlow"
+shared="$shared/ZipGlow"
+chmod -R a+rwX "$shared"
+# Qt's translations of every language the game speaks that Debian's Qt has one for.
+for ts in "$root"/translations/zipglow_*.ts zh_CN; do
+    code=$(basename "$ts" .ts)
+    code=${code#zipglow_}
+    if [[ -f /usr/share/qt6/translations/qtbase_$code.qm && ! -f $shared/translations/qtbase_$code.qm ]]; then
+        fail "the zip has no translations/qtbase_$code.qm: Qt's buttons would not speak $code"
+    fi
+done
+
+step "starting zipglow.exe from a folder everyone may change"
+# Wine's traces name each DLL loaded and each file opened.
+start_game "$shared" "-all,trace+loaddll,trace+file"
 sleep 1
-wait_board_still
-after=$(cell_colours | sed -n "$((cell + 1))p")
-[[ ${#colours[@]} -eq 100 ]] || fail "the board could not be read"
-popped=$(cell_colours | paste -sd' ' | md5sum)
-[[ $popped != "$(printf '%s\n' "${colours[@]}" | paste -sd' ' | md5sum)" ]] || fail "the click changed nothing"
-step "the group popped (cell $cell is now $after)"
+import -window "$main" "$work/menu.png"
+[[ -n $shots ]] && mkdir -p "$shots" && import -window root "$shots/menu.png"
+lit=$(lit_share "$work/menu.png")
+((lit >= 15)) || fail "the menu is black: $lit % of its pixels are lit (are its pictures readable?)"
+step "the menu is up and drawn ($lit % of its pixels lit)"
+b='\\\\'
+for dll in "plugins${b}platforms${b}qwindows" "plugins${b}imageformats${b}qjpeg" "plugins${b}imageformats${b}qico" \
+    "plugins${b}styles${b}qwindowsvistastyle"; do
+    loaded "$dll\\.dll"
+done
+grep -qiE "file:.*translations${b}qtbase_[a-z_]*\\.qm" "$work/game.log" ||
+    fail "the game read none of Qt's translations"
+step "Qt's plugins are loaded and its translation of the player's language read"
+new_game_and_pop
+# The module and SDL2.dll from their private copies, not from the folder others may change.
+loaded "ZipGlow${b}sound${b}[0-9a-f]+${b}zipglow_sound\\.dll"
+loaded "ZipGlow${b}sound${b}[0-9a-f]+${b}SDL2\\.dll"
+step "the pop was heard (loudest sample $peak of 32767), played by the sound module's private copy"
 
 step "a second zipglow.exe while the first runs"
 second_status=0
@@ -225,8 +316,8 @@ step "the quit wrote %APPDATA%\\ZipGlow\\save.dat: $first_line"
 # --- 3. The game from a folder of the player's own ----------------------------------------------------------
 own="$work/own"
 mkdir -m 755 "$own"
-cp -r "$zip" "$own/"
-own="$own/$(basename "$zip")"
+unzip -q "$zip" -d "$own/ZipGlow"
+own="$own/ZipGlow"
 chmod -R go-w "$own"
 step "starting zipglow.exe from a folder of the player's own"
 start_game "$own"
@@ -243,4 +334,63 @@ quit_game
 own_line=$(head -n 1 "$own/save.dat" | tr -d '\r')
 [[ $own_line == "$first_line" ]] || fail "the save beside the program starts with \"$own_line\", not \"$first_line\""
 step "the save moved beside the program: $own_line"
+
+# --- 4. The installer, for the player alone, into a folder under C:\ ---------------------------------------------
+# A folder made under C:\ inherits "Authenticated Users: Modify" on Windows: every account may change it. Wine
+# derives rights from Unix permissions, so the folder is opened to all that way.
+step "installing for the player alone into C:\\Games\\ZipGlow, a folder every account may change"
+windows_folder() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')"; }
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZipGlow'
+wine cmd /c mkdir 'C:\Games' >/dev/null 2>&1
+games=$(winepath -u 'C:\Games')
+chmod a+rwx "$games"
+wine "$installer" /S /CurrentUser '/D=C:\Games\ZipGlow' || fail "the installer ended with status $?"
+installed="$games/ZipGlow"
+chmod -R a+rwX "$installed"
+entry="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/ZipGlow.lnk"
+for file in zipglow.exe zipglow_sound.dll uninstall.exe licences/LGPL-3.0.txt translations/qtbase_zh_CN.qm; do
+    [[ -f $installed/$file ]] || fail "the installer put no $file into $installed"
+done
+[[ -f $entry ]] || fail "the installer made no Start menu entry at $entry"
+wine reg query "$key" 2>/dev/null | tr -d '\r' >"$work/entry.txt" || fail "no entry $key in Apps"
+for value in DisplayName DisplayVersion DisplayIcon EstimatedSize UninstallString; do
+    grep -q "^ *$value " "$work/entry.txt" || fail "the entry in Apps has no $value: $(cat "$work/entry.txt")"
+done
+step "installed: $(grep -E 'DisplayVersion|EstimatedSize' "$work/entry.txt" | tr -s ' ' | paste -sd';')"
+
+step "starting the game from its Start menu entry"
+rm -rf "$(windows_folder LOCALAPPDATA)/ZipGlow/sound"
+# start.exe opens the entry as Explorer does, and returns once the game runs.
+WINEDEBUG=-all,trace+loaddll wine start "$(winepath -w "$entry")" >"$work/game.log" 2>&1 </dev/null
+deadline=$((SECONDS + 120))
+until game=$(pgrep -n -f 'Games.ZipGlow.zipglow\.exe'); do
+    ((SECONDS < deadline)) || fail "the Start menu entry started no zipglow.exe from C:\\Games\\ZipGlow"
+    sleep 0.2
+done
+wait_windows 1
+main=$(windows | head -n 1)
+xdotool windowfocus "$main" 2>/dev/null || true
+[[ -n $shots ]] && import -window root "$shots/installed-menu.png"
+new_game_and_pop "over a save"
+loaded "ZipGlow${b}sound${b}[0-9a-f]+${b}zipglow_sound\\.dll"
+step "the installed game, started from its entry, was heard (loudest sample $peak of 32767)"
+xdotool key --window "$main" Escape
+answer_box
+wait_windows 1
+quit_game
+
+step "uninstalling, silently, which keeps the save"
+wine "$installed/uninstall.exe" /S || fail "the uninstaller ended with status $?"
+# The uninstaller goes on from a copy of itself: wait for it to be done.
+deadline=$((SECONDS + 120))
+while [[ -e $installed/zipglow.exe || -e $installed/uninstall.exe ]]; do
+    ((SECONDS < deadline)) || fail "the uninstaller left $(ls "$installed")"
+    sleep 0.5
+done
+wineserver -w
+[[ ! -e $entry ]] || fail "the uninstaller left the Start menu entry"
+! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the entry in Apps"
+[[ -f $installed/save.dat || -f $(windows_folder APPDATA)/ZipGlow/save.dat ]] ||
+    fail "the silent uninstaller removed the save"
+step "uninstalled: program, entry and Apps entry gone, the save kept"
 echo "test-windows: passed"

@@ -14,9 +14,13 @@ namespace zipglow {
 std::unique_ptr<SoundOutput> ModuleOutputSource::make(PopMixer& mixer, std::string& error) {
     const std::string path = soundModuleToLoad(programFolderOf(), ZIPGLOW_SOUND_MODULE_DIR);
     if (path.empty()) {
+#ifdef _WIN32
+        error = std::string("no ") + kSoundModuleName + " beside the program that this build made";
+#else
         error = std::string(
                     "no sound module that only the player or root can change, beside the program or in ") +
                 ZIPGLOW_SOUND_MODULE_DIR;
+#endif
         return nullptr;
     }
     const CreateSoundOutput create = loadSoundModule(path, error);

@@ -22,7 +22,7 @@ constexpr std::size_t kMaxSoundFileBytes = std::size_t{4} << 20;
 
 /// Reads the regular file at `path` whole. Never waits on what is not a regular file (a FIFO, a device, a
 /// directory) and never reads more than `maxBytes`; each of those, and a missing or unreadable file, is an
-/// error that names the path.
+/// error that names the path. A path starting ":/" names a sound built into the program (a Qt resource).
 SoundFileBytes readSoundFile(const std::string& path, std::size_t maxBytes = kMaxSoundFileBytes);
 
 }  // namespace zipglow

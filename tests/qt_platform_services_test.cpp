@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/qt_platform_services.h"
+#include "sound/sound_file.h"
 
 #include <sys/stat.h>
 
@@ -41,7 +42,7 @@ class PlatformInFolder : public QtPlatformServices {
     std::string folder_;
 };
 
-TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgramAnyway) {
+TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenTheBuiltInOne) {
     TempFolder temp;
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(temp / "share"));
@@ -57,12 +58,12 @@ TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgram
         mode_t programMode = 0755;
     };
     const Case cases[] = {
-        {"nowhere", false, false, program + "/pop.wav"},
+        {"nowhere", false, false, ":/data/pop.wav"},
         {"installed_only", false, true, installed + "/pop.wav"},
         {"both", true, true, program + "/pop.wav"},
         {"beside_only", true, false, program + "/pop.wav"},
         {"both_in_a_folder_open_to_all", true, true, installed + "/pop.wav", 01777},
-        {"beside_only_in_a_folder_open_to_all", true, false, installed + "/pop.wav", 01777},
+        {"beside_only_in_a_folder_open_to_all", true, false, ":/data/pop.wav", 01777},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,11 +80,24 @@ TEST(DataFileTest, BesideTheProgramFirstThenTheInstalledCopyThenBesideTheProgram
         }
         EXPECT_EQ(platform.dataFilePath("pop.wav"), c.found);
     }
+    // A name the program has no copy of is looked for where the player would put it.
+    std::filesystem::remove_all(installed);
+    ::chmod(program.c_str(), 0755);
+    EXPECT_EQ(platform.dataFilePath("other.wav"), program + "/other.wav");
     if (dataHome.isNull()) {
         qunsetenv("XDG_DATA_HOME");
     } else {
         qputenv("XDG_DATA_HOME", dataHome);
     }
+}
+
+TEST(DataFileTest, TheBuiltInPopIsReadLikeAFile) {
+    const SoundFileBytes pop = readSoundFile(":/data/pop.wav");
+    ASSERT_EQ(pop.error, "");
+    ASSERT_GT(pop.bytes.size(), 44U) << "more than a WAV header";
+    EXPECT_EQ(std::string(pop.bytes.begin(), pop.bytes.begin() + 4), "RIFF");
+    EXPECT_EQ(readSoundFile(":/data/none.wav").error, ":/data/none.wav: not built into the program");
+    EXPECT_EQ(readSoundFile(":/data/pop.wav", 100).error, ":/data/pop.wav: larger than 100 bytes");
 }
 
 }  // namespace

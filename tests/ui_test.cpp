@@ -352,6 +352,26 @@ TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUs
     EXPECT_EQ(window.focusWidget(), window.btResume()) << "back on the button that led into the game";
 }
 
+TEST_F(UiTest, HMarksTheGroupTheHintSuggestsUntilTheNextMove) {
+    click(window.btNewGame());
+    // The largest group is the three 1s at the right; the hint takes the 2s, so that all the 1s meet.
+    game.board() = boardFrom(withBottomRows("..........", "122111...."));
+    window.syncFromModel();
+    const QColor hintColour(90, 225, 255);
+    const QPoint gapLeftOf91{32, 9 * 33 + 16};
+    const QPoint gapLeftOf93{3 * 33 - 1, 9 * 33 + 16};
+    EXPECT_EQ(boardPixel(gapLeftOf91), QColor(Qt::black));
+    key(Qt::Key_H);
+    QTRY_COMPARE(boardPixel(gapLeftOf91), hintColour);
+    EXPECT_EQ(boardPixel(gapLeftOf93), hintColour) << "the right edge of the pair";
+
+    click(window.Pgame(), {33 + 10, 9 * 33 + 10});
+    EXPECT_EQ(game.state().score, 20);
+    EXPECT_EQ(boardPixel(gapLeftOf91), QColor(Qt::black)) << "the mark goes with the move";
+    key(Qt::Key_H);
+    QTRY_COMPARE(boardPixel({33 * 4 - 1, 9 * 33 + 16}), hintColour);
+}
+
 // The window's edges and the score panel, which overlaps the board's top row of pixels, must not cut the
 // mark.
 TEST_F(UiTest, TheFocusMarkIsWholeOnCellsAtTheBoardsEdges) {

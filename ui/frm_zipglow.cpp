@@ -64,6 +64,15 @@ QIcon titleBarIcon() {
     return icon;
 }
 
+/// The suggested group: a light cyan, apart from the preview's white and every cell colour.
+const GroupMarkStyle kHintMarkStyle{QColor(90, 225, 255), true};
+
+/// H asks for a hint; held down, it asks once.
+bool isHintKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_H && !event.isAutoRepeat() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 /// The game's key for a key press, if it is one the game answers.
 std::optional<Key> gameKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -145,6 +154,8 @@ FrmZipGlow::FrmZipGlow(Game& game)
     notice_->setGeometry(35, 120 + 95, 260, 140);
     nameControls();
     connectInput();
+    hint_ = std::make_unique<HintFinder>(
+        [this] { QMetaObject::invokeMethod(this, &FrmZipGlow::takeHint, Qt::QueuedConnection); });
     syncFromModel();
 }
 
@@ -209,7 +220,10 @@ void FrmZipGlow::nameControls() {
     Pgame_->setAccessibleName(tr("棋盘"));
 }
 
-FrmZipGlow::~FrmZipGlow() = default;
+FrmZipGlow::~FrmZipGlow() {
+    // The worker may be about to post its answer to this window: it ends while the window is whole.
+    hint_.reset();
+}
 
 void FrmZipGlow::handle(InputKind kind, std::function<void()> handler) {
     input_.run(kind, std::move(handler));
@@ -222,12 +236,33 @@ void FrmZipGlow::handle(InputKind kind, std::function<void()> handler) {
 void FrmZipGlow::refreshMarks() {
     std::vector<GroupMark> marks;
     if (game_.screen().Pgame && !input_.busy()) {
+        // Under the preview, which is drawn over it when both mark one group.
+        if (const int hinted = hint_ ? hint_->suggestion(game_.board()) : -1; hinted >= 0) {
+            marks.push_back({game_.previewAt(hinted), kHintMarkStyle});
+        }
         const int cell = focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellAt(pointer_) : -1);
         if (GroupPreview preview = game_.previewAt(cell); !preview.empty()) {
             marks.push_back({std::move(preview), kPreviewMarkStyle});
         }
     }
     Pgame_->setGroupMarks(std::move(marks));
+}
+
+void FrmZipGlow::askHint() {
+    if (game_.screen().Pgame) {
+        hint_->ask(game_.board());
+    }
+}
+
+void FrmZipGlow::takeHint() {
+    // An answer that comes during a pause is for a board that is changing: dropped, as input cancels it.
+    if (input_.busy()) {
+        hint_->cancel();
+        return;
+    }
+    if (hint_->collect()) {
+        refreshMarks();
+    }
 }
 
 void FrmZipGlow::showHandled() {
@@ -285,6 +320,11 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
         (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
         onBoardActivity_();
     }
+    // Input while the hint searches cancels it: the board it was asked about may be about to change.
+    if (type == QEvent::MouseButtonPress ||
+        (type == QEvent::KeyPress && !isHintKey(*static_cast<QKeyEvent*>(event)))) {
+        hint_->cancel();
+    }
     if (type == QEvent::MouseButtonPress && focus_.marked()) {
         focus_.hideMark();
         syncFromModel();
@@ -299,6 +339,10 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
                     history == HistoryKey::Undo ? game_.undoMove() : game_.redoMove();
                 });
             }
+            return true;
+        }
+        if (isHintKey(keyEvent)) {
+            handle(InputKind::Player, [this] { askHint(); });
             return true;
         }
         if (const std::optional<Key> key = gameKey(keyEvent)) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "flow/hint_finder.h"
 #include "flow/input_queue.h"
 #include "flow/keyboard_focus.h"
 #include "key_repeat.h"
@@ -86,6 +87,10 @@ class FrmZipGlow : public QWidget {
     /// Marks the group a click would pop: the one under the keyboard's frame while it shows, otherwise the
     /// one under the pointer; none while a handler runs, on the menu, or over a lone cell.
     void refreshMarks();
+    /// Starts the hint's search of the board, on the game screen only; its answer comes back in takeHint.
+    void askHint();
+    /// On the event thread, when the hint's answer waits: marks the suggested group, unless a handler runs.
+    void takeHint();
     /// Shows or hides the score panel, building it the first time it is shown.
     void showScorePanel(bool shown);
     /// Opens or closes the credits window, building it the first time it opens.
@@ -116,6 +121,7 @@ class FrmZipGlow : public QWidget {
     bool watchingCloseRequests_ = false;
     KeyRepeat keyRepeat_;
     InputQueue input_;
+    std::unique_ptr<HintFinder> hint_;
 };
 
 }  // namespace zipglow

@@ -32,7 +32,9 @@ using namespace zipglow::art;
 constexpr int kJpegQuality = 94;
 
 // The designed size goes first: that is the image a plain QImage or QPixmap load of the file gets.
-const QList<int> kIconSizes = {kIconDesignSide, 16, 32, 128, 256};
+// Every size Windows asks of a program's icon (16 to 256 px, 24 and 48 included), at its own scale and in
+// the larger views, and the desktop's icon themes.
+const QList<int> kIconSizes = {kIconDesignSide, 16, 24, 32, 48, 128, 256};
 const QList<int> kCellSizes = {kCellDesignSide, 64, 96, 128};
 
 bool writeIcon(const QString& path, const QList<int>& sizes, const std::function<QImage(int)>& draw) {
