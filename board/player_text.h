@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zipglow {
@@ -16,12 +18,23 @@ struct SourceText {
     const char* text;
 };
 
+/// The value of a placeholder: words shown as they are (a path, the system's own words), or a text of the
+/// game's own, shown in the player's language like the text around it.
+struct TextArgument {
+    TextArgument(std::string words) : words(std::move(words)) {}
+    TextArgument(const char* words) : words(words) {}
+    TextArgument(SourceText text) : text(text) {}
+
+    std::string words;
+    std::optional<SourceText> text;
+};
+
 /// A text for a message box: its source text, and the values of the placeholders %1, %2, ... in it. The
 /// platform shows it in the player's language, and fills the values in only after translating, so that
 /// each language can put them where its sentence needs them.
 struct PlayerText {
     SourceText source;
-    std::vector<std::string> arguments = {};
+    std::vector<TextArgument> arguments = {};
 };
 
 }  // namespace zipglow

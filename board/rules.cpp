@@ -189,13 +189,15 @@ void Rules::newGame() {
     platform_.reseedFromClock();
     for (int pass = 0; pass < kRows; ++pass) {
         for (int index = 0; index < kColumns; ++index) {
-            const ColourIndex colourIndex =
-                static_cast<ColourIndex>(platform_.randomUnit() * kColourCount) + 1;
-            board_.setBlockColor(index, colourIndex);
+            board_.setBlockColor(index, dealtColour());
             board_[index].visible = true;
         }
         dropBlock();
     }
+}
+
+ColourIndex Rules::dealtColour() {
+    return static_cast<ColourIndex>(platform_.randomUnit() * kColourCount) + 1;
 }
 
 }  // namespace zipglow

@@ -49,6 +49,8 @@ class Rules {
     /// Deals a fresh board for the current stage: ten rows of random cells fall in one after another.
     /// Score, high score and stage are untouched; the target is recomputed and the panel refreshed.
     void newGame();
+    /// The colour of one dealt cell, drawn as newGame draws each of its cells.
+    ColourIndex dealtColour();
 
   private:
     void shiftColumnDown(int gapRow, int column);

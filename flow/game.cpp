@@ -4,6 +4,7 @@
 
 #include "game.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "board/platform_services.h"
 #include "board/scoring.h"
+#include "flow/save_failure_reason.h"
 #include "save/save_format.h"
 #include "save/save_slot.h"
 
@@ -26,12 +28,14 @@ constexpr SourceText kBackToMenuQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "返�
 constexpr SourceText kQuitQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "确定退出？");
 constexpr SourceText kNewGameQuestion = ZIPGLOW_TRANSLATE_NOOP("Game", "开始新游戏？当前游戏将会丢失");
 constexpr SourceText kFarewell = ZIPGLOW_TRANSLATE_NOOP("Game", "感谢使用！by Mossfen");
-constexpr SourceText kSaveFailedQuestion =
-    ZIPGLOW_TRANSLATE_NOOP("Game", "无法保存游戏：\n%1\n%2\n\n按“确定”不保存直接退出，按“取消”回到游戏。");
+constexpr SourceText kSaveFailedQuestion = ZIPGLOW_TRANSLATE_NOOP(
+    "Game", "无法保存游戏：\n%1\n%2\n\n按“确定”不保存直接退出，按“取消”不退出，留在菜单。");
 constexpr SourceText kAutosaveFailedNotice =
     ZIPGLOW_TRANSLATE_NOOP("Game", "无法自动保存游戏：\n%1\n%2\n\n可以继续游戏，之后会再次尝试保存。");
 constexpr SourceText kUnreadableSaveNotice =
-    ZIPGLOW_TRANSLATE_NOOP("Game", "存档无法读取，已保留在：\n%1\n\n将开始新游戏。");
+    ZIPGLOW_TRANSLATE_NOOP("Game", "存档无法读取（%2），已保留在：\n%1\n\n将开始新游戏。");
+// Why a save that could be read is none.
+constexpr SourceText kNotASave = ZIPGLOW_TRANSLATE_NOOP("Game", "内容不是本游戏的存档");
 
 constexpr int kCountStepMs = 200;
 // A hurried stage end flashes the score once, briefly.
@@ -50,7 +54,7 @@ Game::Game(PlatformServices& platform, SaveSlot& store)
 void Game::startUp() {
     state_.popSound = platform_.dataFilePath(kPopSoundFile);
     board_.createCells();
-    const SaveReadStatus loaded = loadGame();
+    const SaveReadResult loaded = loadGame();
     if (state_.stage < 2) {
         state_.stage = 1;
     }
@@ -58,16 +62,18 @@ void Game::startUp() {
     highScoreRaised_ = state_.score > 0 && state_.score == state_.highScore;
     initMenu();
     // Otherwise the high score would simply be gone, without a word.
-    if (loaded == SaveReadStatus::Unreadable) {
-        platform_.tellOk({kUnreadableSaveNotice, {store_.unreadablePath()}}, kDialogTitle);
+    if (loaded.status == SaveReadStatus::Unreadable) {
+        const TextArgument why =
+            loaded.readError.empty() ? TextArgument(kNotASave) : saveFailureReason(loaded.readError);
+        platform_.tellOk({kUnreadableSaveNotice, {store_.unreadablePath(), why}}, kDialogTitle);
     }
 }
 
-SaveReadStatus Game::loadGame() {
+SaveReadResult Game::loadGame() {
     const SaveReadResult saved = store_.load();
     if (saved.status == SaveReadStatus::Read) {
         applySave(saved.game, state_, board_);
-        return saved.status;
+        return saved;
     }
     // Nothing to read (an unreadable save has been kept aside): deal while the stage is still what it
     // was, then start the player afresh.
@@ -75,7 +81,7 @@ SaveReadStatus Game::loadGame() {
     state_.highScore = 0;
     state_.stage = 1;
     state_.score = 0;
-    return saved.status;
+    return saved;
 }
 
 bool Game::saveGame() {
@@ -86,7 +92,8 @@ bool Game::saveGame() {
     }
     // Never lose the game in silence: say where and why, and let the player stay (the close is
     // cancelled) or leave without saving.
-    return platform_.askOkCancel({kSaveFailedQuestion, {store_.writePath(), *failure}}, kDialogTitle);
+    return platform_.askOkCancel({kSaveFailedQuestion, {store_.writePath(), saveFailureReason(*failure)}},
+                                 kDialogTitle);
 }
 
 void Game::saveSettled() {
@@ -97,7 +104,10 @@ void Game::saveSettled() {
 }
 
 void Game::tellAutosaveFailure() {
-    const std::optional<std::string> failure = store_.autosaveFailure();
+    tellSaveFailure(store_.autosaveFailure());
+}
+
+void Game::tellSaveFailure(const std::optional<std::string>& failure) {
     if (!failure) {
         autosaveFailureTold_ = false;
         return;
@@ -105,8 +115,15 @@ void Game::tellAutosaveFailure() {
     // Told between screens rather than in the middle of play, and once until saving works again.
     if (!autosaveFailureTold_) {
         autosaveFailureTold_ = true;
-        platform_.tellOk({kAutosaveFailedNotice, {store_.writePath(), *failure}}, kDialogTitle);
+        platform_.tellOk({kAutosaveFailedNotice, {store_.writePath(), saveFailureReason(*failure)}},
+                         kDialogTitle);
     }
+}
+
+void Game::saveLeavingBoard() {
+    // The player who leaves the board may quit next: whether this save worked is told now, not what an
+    // earlier autosave came to, nor only at a later screen.
+    tellSaveFailure(store_.write(saveText(state_, board_)));
 }
 
 void Game::initMenu() {
@@ -205,9 +222,10 @@ void Game::clickCell(int index) {
     if (stageEnds_ == stageEndsBefore) {
         history_.played(std::move(before));
     }
-    saveSettled();
     if (!screen_.Pgame) {  // the stage was lost: back at the menu
-        tellAutosaveFailure();
+        saveLeavingBoard();
+    } else {
+        saveSettled();
     }
 }
 
@@ -229,6 +247,8 @@ GroupPreview Game::previewAt(int index) const {
 
 void Game::endStage() {
     history_.clear();
+    stageResult_ = stageResult();
+    stageEndingStage_ = state_.stage;
     const auto [remaining, hurried] = countLeftovers();
     state_.score = saturatingAdd(state_.score, getBonus(remaining));
     // The bonus counts towards the high score too, even when the stage is lost or the player quits now;
@@ -256,6 +276,7 @@ void Game::endStage() {
     } else {
         gameOver();
     }
+    stageResult_.reset();
     ++stageEnds_;
 }
 
@@ -285,6 +306,37 @@ std::pair<int, bool> Game::countLeftovers() {
         }
     }
     return {total, false};
+}
+
+GameState Game::stageResult() const {
+    int remaining = 0;
+    for (int index = 0; index < kCellCount; ++index) {
+        remaining += board_[index].visible ? 1 : 0;
+    }
+    GameState result = state_;
+    result.score = saturatingAdd(state_.score, getBonus(remaining));
+    result.highScore = std::max(result.highScore, result.score);
+    if (result.score >= state_.stageTarget) {
+        result.stage = saturatingAdd(state_.stage, 1);
+    }
+    return result;
+}
+
+void Game::saveForSessionEnd() {
+    if (!stageResult_) {
+        return;
+    }
+    if (stageResult_->stage == stageEndingStage_) {
+        // Lost: the counting hides cells but keeps their colours, so the board is the one the game leaves.
+        store_.autosave(saveText(*stageResult_, board_));
+        return;
+    }
+    // Won: the next stage's board is dealt here, in one go, as its deal would have dealt it.
+    Board next = board_;
+    for (int index = 0; index < kCellCount; ++index) {
+        next.setBlockColor(index, rules_.dealtColour());
+    }
+    store_.autosave(saveText(*stageResult_, next));
 }
 
 bool Game::flashScore(Rgb colour, int times, int milliseconds) {
@@ -338,8 +390,7 @@ bool Game::requestClose() {
     if (screen_.Pgame) {
         if (platform_.askOkCancel({kBackToMenuQuestion}, kDialogTitle)) {
             initMenu();
-            saveSettled();
-            tellAutosaveFailure();
+            saveLeavingBoard();
         }
         return false;
     }
@@ -347,8 +398,12 @@ bool Game::requestClose() {
         return false;
     }
     screen_.FHelp = false;
+    // Saved before the goodbye: a player who is told the game could not be saved may still stay.
+    if (!saveGame()) {
+        return false;
+    }
     platform_.tellOk({kFarewell}, kDialogTitle);
-    return saveGame();
+    return true;
 }
 
 }  // namespace zipglow

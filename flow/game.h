@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "board/board.h"
@@ -73,8 +75,15 @@ class Game {
     bool canRedo() const { return screen_.Pgame && history_.canRedo(); }
 
     /// A close request for the main window: from the game screen, back to the menu (and saved); from the
-    /// menu, after a confirmation and a farewell, the game is saved. True when the program should end now.
+    /// menu, after a confirmation, the game is saved and then the farewell said; a save that fails is told
+    /// first and lets the player stay. True when the program should end now.
     bool requestClose();
+
+    /// The session is ending, and the save it leaves must be whole: during a stage end, the game as it
+    /// will be once the stage has ended (bonus and high score counted, and the next stage dealt or the
+    /// game lost) is handed to the save slot, since the stage end itself will not run to its end. Does
+    /// nothing otherwise: the last settled game is already the slot's.
+    void saveForSessionEnd();
 
     /// How many stages have ended, each counted once its next board (or the menu) is up.
     int stageEnds() const { return stageEnds_; }
@@ -87,12 +96,17 @@ class Game {
     void initGame();
     void gameOver();
     void nextStage();
-    /// Restores the saved game, or deals a fresh board when there is none to read; says which it was.
-    SaveReadStatus loadGame();
+    /// Restores the saved game, or deals a fresh board when there is none to read; gives what reading came
+    /// to.
+    SaveReadResult loadGame();
     /// Writes the save. When that fails the player is told where and why; true when the program may end.
     bool saveGame();
     void saveSettled();
     void tellAutosaveFailure();
+    /// Tells `failure` of a save, once until saving works again.
+    void tellSaveFailure(const std::optional<std::string>& failure);
+    /// Saves the game now, as the player leaves the board, and tells at once when that failed.
+    void saveLeavingBoard();
     void endStage();
     /// Counts the cells left over away, one pop each, until the player hurries it: the rest then go at once
     /// with one pop. Returns how many were left and whether the count was hurried.
@@ -101,6 +115,8 @@ class Game {
     bool flashScore(Rgb colour, int times, int milliseconds);
     /// Shows `notice` over the board until the player dismisses it or its time is up.
     void showNotice(StageEndNotice notice);
+    /// The numbers as they will be once the stage that ends now has ended.
+    GameState stageResult() const;
     /// Whether New Game would throw away a game the player has played and could continue.
     bool playedGameOffered() const;
     MoveHistory::Position position() const;
@@ -122,6 +138,10 @@ class Game {
     /// Whether the high score is this game's, raised since New Game (or the game continued holds it).
     bool highScoreRaised_ = false;
     std::optional<StageEndNotice> notice_;
+    /// While a stage ends: the numbers as they will be once it has ended, the next stage's included.
+    std::optional<GameState> stageResult_;
+    /// The stage that is ending.
+    std::int32_t stageEndingStage_ = 0;
     MoveHistory history_;
 };
 

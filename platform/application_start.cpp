@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,6 +84,11 @@ QString keepPluginsOutOfProgramFolder() {
 // The frame and title bar a window manager adds around the window, in device pixels, taken generously.
 constexpr int kFrameAllowance = 64;
 
+// The scale factors the game takes: beyond them the window is either too small to read or far larger
+// than any screen, and Qt's own arithmetic loses its way (a factor of 1e9 left no window at all).
+constexpr double kSmallestScale = 0.5;
+constexpr double kLargestScale = 8;
+
 // A positive number, or nothing for text that is not one.
 std::optional<double> positiveNumber(const char* text) {
     char* end = nullptr;
@@ -89,15 +97,49 @@ std::optional<double> positiveNumber(const char* text) {
                                                                               : std::nullopt;
 }
 
-// Qt takes these from the environment as they stand: a negative factor crashed it, and zero or "nan"
-// left a window no one could see while the game held its save.
-void dropScaleSettingsThatAreNoNumbers() {
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_FONT_DPI"}) {
-        const char* value = std::getenv(name);
-        if (value && !positiveNumber(value)) {
-            std::fprintf(stderr, "zipglow: ignoring %s=%s, which is not a positive number\n", name, value);
-            qunsetenv(name);
+bool isSaneScale(const char* text) {
+    const std::optional<double> value = positiveNumber(text);
+    return value && *value >= kSmallestScale && *value <= kLargestScale;
+}
+
+// QT_SCREEN_SCALE_FACTORS is a list, separated by ';', of factors, each alone or after a screen's name
+// and '='.
+bool areSaneScreenScales(const char* text) {
+    const std::string list = text;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        const std::string item = list.substr(start, end - start);
+        const std::size_t equals = item.rfind('=');
+        if (!item.empty() &&
+            !isSaneScale(item.substr(equals == std::string::npos ? 0 : equals + 1).c_str())) {
+            return false;
         }
+        start = end + 1;
+    }
+    return true;
+}
+
+// Qt takes these from the environment as they stand: a negative factor crashed it, zero, "nan" or 1e9 left
+// a window no one could see while the game held its save, "inf" among the screens' factors gave a scale
+// that is not a number, and 2000 a window of 32767 x 32767 pixels. Each is dropped with one line.
+void dropScaleSettingsThatAreNoNumbers() {
+    if (const char* value = std::getenv("QT_SCALE_FACTOR"); value && !isSaneScale(value)) {
+        std::fprintf(stderr,
+                     "zipglow: ignoring QT_SCALE_FACTOR=%s, which is not a number from %.1f to %.0f\n", value,
+                     kSmallestScale, kLargestScale);
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+    if (const char* value = std::getenv("QT_SCREEN_SCALE_FACTORS"); value && !areSaneScreenScales(value)) {
+        std::fprintf(
+            stderr,
+            "zipglow: ignoring QT_SCREEN_SCALE_FACTORS=%s, whose factors are not all numbers from %.1f "
+            "to %.0f\n",
+            value, kSmallestScale, kLargestScale);
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    }
+    if (const char* value = std::getenv("QT_FONT_DPI"); value && !positiveNumber(value)) {
+        std::fprintf(stderr, "zipglow: ignoring QT_FONT_DPI=%s, which is not a positive number\n", value);
+        qunsetenv("QT_FONT_DPI");
     }
 }
 
@@ -112,12 +154,13 @@ std::optional<double> scaleThatFits(const QSize& size) {
     const QSizeF available = QSizeF(screen->availableGeometry().size()) * ratio;
     const double fits = std::min((available.width() - kFrameAllowance) / size.width(),
                                  (available.height() - kFrameAllowance) / size.height());
-    if (fits >= ratio || fits <= 0) {
+    if (!std::isfinite(ratio) || ratio <= 0 || !std::isfinite(fits) || fits >= ratio || fits <= 0) {
         return std::nullopt;
     }
     // The screen's own factor (from its DPI) stays; QT_SCALE_FACTOR multiplies it.
     const double own = positiveNumber(std::getenv("QT_SCALE_FACTOR")).value_or(1.0);
-    return std::floor(own * fits / ratio * 100) / 100;
+    const double scale = std::floor(own * fits / ratio * 100) / 100;
+    return std::isfinite(scale) && scale > 0 ? std::optional(scale) : std::nullopt;
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
@@ -138,12 +181,35 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 
 }  // namespace
 
+std::optional<std::string> whyWindowIsNotShown(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    const QScreen* screen = handle ? handle->screen() : nullptr;
+    if (!handle || !screen || !window.isVisible()) {
+        return "the window system did not take the game's window";
+    }
+    const double ratio = handle->devicePixelRatio();
+    const QSizeF size = QSizeF(window.size()) * ratio;
+    const QSizeF screenSize = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+    if (!std::isfinite(ratio) || ratio <= 0 || size.isEmpty() || size.width() > screenSize.width() ||
+        size.height() > screenSize.height()) {
+        return "the game's window (" + std::to_string(static_cast<long long>(size.width())) + " x " +
+               std::to_string(static_cast<long long>(size.height())) + " pixels at a scale of " +
+               std::to_string(ratio) + ") does not fit the screen";
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSize& windowSize) {
     dropScaleSettingsThatAreNoNumbers();
     auto app = makeApplication(argc, argv);
     // The scale is fixed once the application is built, so a window too large for the screen at the scale
     // asked for is shown from an application built anew at the largest scale at which it fits.
-    if (const std::optional<double> scale = scaleThatFits(windowSize)) {
+    // Qt rounds the screen's size at the new scale, so the fit is checked again, a few times at most.
+    for (int tries = 0; tries < 3; ++tries) {
+        const std::optional<double> scale = scaleThatFits(windowSize);
+        if (!scale) {
+            break;
+        }
         std::fprintf(stderr,
                      "zipglow: the window does not fit the screen at this scale; scaling by %.2f instead\n",
                      *scale);

@@ -89,7 +89,9 @@ QString inPlayersLanguage(const PlayerText& text) {
         const int number = next.digitValue();
         if (translated[at] == QLatin1Char('%') && number >= 1 &&
             static_cast<std::size_t>(number) <= text.arguments.size()) {
-            filled += QString::fromStdString(text.arguments[static_cast<std::size_t>(number) - 1]);
+            const TextArgument& argument = text.arguments[static_cast<std::size_t>(number) - 1];
+            filled += argument.text ? QCoreApplication::translate(argument.text->context, argument.text->text)
+                                    : QString::fromStdString(argument.words);
             ++at;
         } else {
             filled += translated[at];

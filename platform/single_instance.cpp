@@ -24,6 +24,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "files/write_access.h"
 
@@ -57,11 +58,50 @@ void makeFolders(const std::string& folder) {
     }
 }
 
-// An exclusive advisory lock on `path`, which the kernel lets go the moment its holder is gone, whatever
-// PID it had; taking it writes nothing to the disk. The handle, or -1 with `busy` set when another holds it.
-int lockedHandle(const std::string& path, int flags, bool& busy) {
-    const int handle = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+// The folder the save store really writes to: `folder` with every symlink on its way followed, as the
+// store's own open of it follows them. The folder as given when it cannot be resolved.
+std::string realFolder(const std::string& folder) {
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (!resolved) {
+        return folder;
+    }
+    std::string real = resolved;
+    std::free(resolved);
+    return real;
+}
+
+// A name for the save at `realSave` that every copy of the player's game gives it, however its path was
+// spelt: the save's path with the links followed, hashed.
+std::string nameOf(const std::string& realSave) {
+    return "zipglow-" +
+           QCryptographicHash::hash(QByteArray::fromStdString(realSave), QCryptographicHash::Sha256)
+               .toHex()
+               .left(32)
+               .toStdString();
+}
+
+// A folder under /tmp for the player alone, made when missing; used only when it is theirs alone, so that a
+// user who made it first gains nothing. Empty when it is not.
+std::string playersTemporaryFolder(uid_t player) {
+    const std::string folder = "/tmp/zipglow-" + std::to_string(player);
+    ::mkdir(folder.c_str(), 0700);
+    return isFolderPrivateTo(folder, player) ? folder : std::string();
+}
+
+// An exclusive advisory lock on the file `name` in the private `folder`, made 0600 for the player when
+// missing, which the kernel lets go the moment its holder is gone, whatever PID it had. A file that is not
+// the player's own regular file is not used. The handle, or -1 with `busy` set when another holds it.
+int lockedFile(const std::string& folder, const std::string& name, uid_t player, bool& busy) {
+    const std::string path = folder + '/' + name;
+    const int handle =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
     if (handle < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != player ||
+        ((status.st_mode & 077) != 0 && ::fchmod(handle, 0600) != 0)) {
+        ::close(handle);
         return -1;
     }
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
@@ -70,17 +110,6 @@ int lockedHandle(const std::string& path, int flags, bool& busy) {
         return -1;
     }
     return handle;
-}
-
-// The user's runtime folder when it is theirs alone, otherwise the save's own folder when that is: the
-// socket is never put where another user could take its name first or read it.
-std::string privateSocketFolder(const std::string& saveFolder) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const uid_t player = ::geteuid();
-    if (runtime && runtime[0] == '/' && isFolderPrivateTo(runtime, player)) {
-        return runtime;
-    }
-    return isFolderPrivateTo(saveFolder, player) ? saveFolder : std::string();
 }
 
 // The address of `path`; false when the path is empty or does not fit.
@@ -105,18 +134,21 @@ bool isPlayersOwn(int socket) {
     return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
 }
 
-// Connects to the first copy without ever blocking, trying again until `deadline`: it listens only a
-// moment after taking the lock, and a first copy that is stopped leaves its queue full.
-int connectBefore(const sockaddr_un& address, Clock::time_point deadline) {
+// Connects to the first copy at the first of `addresses` where it listens, without ever blocking, trying
+// again until `deadline`: it listens only a moment after taking the lock, and a first copy that is stopped
+// leaves its queue full.
+int connectBefore(const std::vector<sockaddr_un>& addresses, Clock::time_point deadline) {
     for (;;) {
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        if (socket < 0) {
-            return -1;
+        for (const sockaddr_un& address : addresses) {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (socket < 0) {
+                return -1;
+            }
+            if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+                return socket;
+            }
+            ::close(socket);
         }
-        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            return socket;
-        }
-        ::close(socket);
         if (Clock::now() >= deadline) {
             return -1;
         }
@@ -141,49 +173,85 @@ std::string answerBefore(int socket, Clock::time_point deadline) {
 
 }  // namespace
 
-std::string SingleInstance::socketPath(const std::string& savePath) {
-    const std::string folder = privateSocketFolder(folderOf(savePath));
-    if (folder.empty()) {
-        return {};
+std::vector<std::string> SingleInstance::privatePlaces(const std::string& realSaveFolder) {
+    const uid_t player = ::geteuid();
+    std::vector<std::string> places;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/' && isFolderPrivateTo(runtime, player)) {
+        places.push_back(realFolder(runtime));
     }
-    std::error_code error;
-    const std::string absolute = fs::absolute(savePath, error).lexically_normal().string();
-    const QByteArray hash =
-        QCryptographicHash::hash(QByteArray::fromStdString(absolute), QCryptographicHash::Sha256).toHex();
-    return folder + "/zipglow-" + hash.left(32).toStdString();
+    if (isFolderPrivateTo(realSaveFolder, player)) {
+        places.push_back(realSaveFolder);
+    }
+    if (std::string temporary = playersTemporaryFolder(player); !temporary.empty()) {
+        places.push_back(realFolder(temporary));
+    }
+    // One place reached under two names counts once.
+    std::vector<std::string> distinct;
+    for (const std::string& place : places) {
+        if (std::find(distinct.begin(), distinct.end(), place) == distinct.end()) {
+            distinct.push_back(place);
+        }
+    }
+    return distinct;
+}
+
+std::vector<std::string> SingleInstance::socketPaths(const std::string& savePath) {
+    const std::string folder = realFolder(folderOf(savePath));
+    const std::string name = nameOf(folder + '/' + fs::path(savePath).filename().string());
+    std::vector<std::string> paths;
+    sockaddr_un address;
+    for (const std::string& place : privatePlaces(folder)) {
+        if (addressOf(place + '/' + name, address)) {
+            paths.push_back(place + '/' + name);
+        }
+    }
+    return paths;
+}
+
+std::string SingleInstance::socketPath(const std::string& savePath) {
+    const std::vector<std::string> paths = socketPaths(savePath);
+    return paths.empty() ? std::string() : paths.front();
 }
 
 SingleInstance::SingleInstance(const std::string& savePath) : savePath_(savePath) {
-    const std::string folder = folderOf(savePath);
-    makeFolders(folder);
-    socketPath_ = socketPath(savePath);
-    if (!takeLock(folder)) {
+    makeFolders(folderOf(savePath));
+    socketPaths_ = socketPaths(savePath);
+    if (!takeLock()) {
         return;
     }
     listen();
 }
 
-bool SingleInstance::takeLock(const std::string& folder) {
-    // The save's folder itself is locked: that needs neither a file nor a free byte, and works in a folder
-    // that cannot be written. A lock named after the save's path in the runtime folder also holds when the
-    // save's folder is removed and made anew while the game runs, or where folders cannot be locked.
+bool SingleInstance::takeLock() {
+    // A lock file of the player's own, 0600, in every private place there is: no other user can open it,
+    // so no other user can hold the lock. Taking it in each place lets copies started with different
+    // environments (a runtime folder or none) still find each other in the places they share; the one in
+    // the save's own folder is named after the save, as on Windows.
+    const std::string folder = realFolder(folderOf(savePath_));
+    const std::string saveName = fs::path(savePath_).filename().string();
+    const std::string name = nameOf(folder + '/' + saveName) + ".lock";
+    const uid_t player = ::geteuid();
     bool busy = false;
-    lock_ = lockedHandle(folder, O_RDONLY | O_DIRECTORY, busy);
-    const int folderError = errno;
-    const std::string socketFolder = folderOf(socketPath_);
-    if (!busy && !socketPath_.empty() && socketFolder != folder) {
-        nameLock_ = lockedHandle(socketPath_ + ".lock", O_RDWR | O_CREAT, busy);
+    for (const std::string& place : privatePlaces(folder)) {
+        const int lock = lockedFile(place, place == folder ? saveName + ".lock" : name, player, busy);
+        if (busy) {
+            break;
+        }
+        if (lock >= 0) {
+            locks_.push_back(lock);
+        }
     }
     if (busy) {
         release();
         first_ = false;
         return false;
     }
-    if (lock_ < 0 && nameLock_ < 0) {
+    if (locks_.empty()) {
         std::fprintf(stderr,
-                     "zipglow: cannot make sure that no other copy of the game uses %s (%s); a save changed "
-                     "by another copy will not be written over\n",
-                     savePath_.c_str(), std::strerror(folderError));
+                     "zipglow: cannot make sure that no other copy of the game uses %s (no private folder "
+                     "takes a lock file); a save changed by another copy will not be written over\n",
+                     savePath_.c_str());
         return false;
     }
     return true;
@@ -193,27 +261,45 @@ SingleInstance::~SingleInstance() {
     release();
 }
 
-void SingleInstance::listen() {
+bool SingleInstance::listenAt(const std::string& path) {
     sockaddr_un address;
-    if (!addressOf(socketPath_, address)) {
-        return;
+    if (!addressOf(path, address)) {
+        return false;
     }
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener_ < 0) {
-        return;
+        return false;
     }
     // A copy that was killed left its socket behind; holding the lock makes it ours to remove.
-    ::unlink(socketPath_.c_str());
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+        ::unlink(path.c_str());
+    }
     const mode_t mask = ::umask(077);
     const bool bound = ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::umask(mask);
     if (!bound || ::listen(listener_, kQueuedRequests) != 0) {
+        if (bound) {
+            ::unlink(path.c_str());
+        }
         ::close(listener_);
         listener_ = -1;
-        return;
+        return false;
     }
-    requests_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
-    connect(requests_, &QSocketNotifier::activated, this, &SingleInstance::answer);
+    boundPath_ = path;
+    return true;
+}
+
+void SingleInstance::listen() {
+    // The first private place where a socket can be made: one whose folder is full or cannot be written,
+    // or where something else stands at the socket's name, leaves the next one, which later copies try too.
+    for (const std::string& path : socketPaths_) {
+        if (listenAt(path)) {
+            requests_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+            connect(requests_, &QSocketNotifier::activated, this, &SingleInstance::answer);
+            return;
+        }
+    }
 }
 
 void SingleInstance::release() {
@@ -222,14 +308,12 @@ void SingleInstance::release() {
         requests_ = nullptr;
         ::close(listener_);
         listener_ = -1;
-        ::unlink(socketPath_.c_str());
+        ::unlink(boundPath_.c_str());
     }
-    for (int* lock : {&lock_, &nameLock_}) {
-        if (*lock >= 0) {
-            ::close(*lock);
-            *lock = -1;
-        }
+    for (const int lock : locks_) {
+        ::close(lock);
     }
+    locks_.clear();
 }
 
 void SingleInstance::answer() {
@@ -255,11 +339,17 @@ void SingleInstance::answer() {
 
 bool SingleInstance::askFirstToShow(std::chrono::milliseconds wait) const {
     const Clock::time_point deadline = Clock::now() + wait;
-    sockaddr_un address;
-    if (!addressOf(socketPath_, address)) {
+    std::vector<sockaddr_un> addresses;
+    for (const std::string& path : socketPaths_) {
+        sockaddr_un address;
+        if (addressOf(path, address)) {
+            addresses.push_back(address);
+        }
+    }
+    if (addresses.empty()) {
         return false;
     }
-    const int socket = connectBefore(address, deadline);
+    const int socket = connectBefore(addresses, deadline);
     if (socket < 0) {
         return false;
     }

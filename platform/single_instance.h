@@ -9,17 +9,23 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QSocketNotifier;
+class QString;
 class QWinEventNotifier;
 
 namespace zipglow {
 
-/// One copy of the game at a time for each save. The first copy holds an advisory lock on the save's folder
-/// and listens on a local socket named after the save's path, in a folder of the player's own; a copy
-/// started after it asks it to come to the front and ends. Copies with different saves (started from
-/// different folders) run side by side. The lock is the kernel's: it is free the moment its holder is gone,
-/// however it ended and whatever PID namespace it ran in, and taking it writes nothing.
+/// One copy of the game at a time for each save. The first copy holds an advisory lock on a lock file of
+/// the player's own (mode 0600, so no other user can open it, let alone lock it) in each private place:
+/// the user's runtime folder and the save's folder when no one else can change them, and a folder of the
+/// player's own under /tmp. It listens on a local socket named after the save, in the first of those
+/// places where one can be made; a copy started after it asks it to come to the front and ends. The save
+/// is named by its folder with every symlink followed, as the save store writes through them, so two
+/// spellings of one folder are one save. Copies with different saves (started from different folders)
+/// run side by side. The lock is the kernel's: it is free the moment its holder is gone, however it ended
+/// and whatever PID namespace it ran in.
 ///
 /// The socket is a plain Unix one rather than Qt's: the network module and the libraries under it would
 /// make every start slower.
@@ -47,7 +53,7 @@ class SingleInstance : public QObject {
     }
 #else
     bool locked() const {
-        return lock_ >= 0 || nameLock_ >= 0;
+        return !locks_.empty();
     }
 #endif
 
@@ -56,8 +62,11 @@ class SingleInstance : public QObject {
     bool askFirstToShow(std::chrono::milliseconds wait) const;
 
     /// For a later copy: asks the first one to come to the front. The exit status for this copy: success
-    /// once the first has answered, otherwise failure, with one line on the standard error.
-    int handOverToFirst() const;
+    /// once the first has answered, otherwise failure, with one line on the standard error and the same in
+    /// the player's language through `tell`.
+    int handOverToFirst(const std::function<void(const QString&)>& tell = tellInWindow) const;
+    /// Shows `text` in a message box and returns once it is closed.
+    static void tellInWindow(const QString& text);
 
     /// For the first copy: `show` runs, on the event thread, when later copies of the same user ask: once
     /// for all the requests taken at one wake-up, of which there are at most a few.
@@ -73,10 +82,14 @@ class SingleInstance : public QObject {
     /// save's absolute path, letter case aside.
     static std::wstring eventName(const std::string& savePath);
 #else
-    /// The path of the socket the first copy listens on for `savePath`, named after the save's absolute
-    /// path: in the user's runtime folder when that is theirs alone, otherwise in the save's folder when
-    /// that is; empty when neither is (then no copy listens).
+    /// The paths, in the order tried, where the first copy may listen for `savePath`: one in each private
+    /// place whose path fits a socket's address. Empty when there is none (then no copy listens).
+    static std::vector<std::string> socketPaths(const std::string& savePath);
+    /// The first of them, where the first copy listens when it can; empty when there is none.
     static std::string socketPath(const std::string& savePath);
+    /// The places, folders with every symlink followed, that no other user can change, in the order they
+    /// are used: the runtime folder, the save's real folder `realSaveFolder`, the player's folder in /tmp.
+    static std::vector<std::string> privatePlaces(const std::string& realSaveFolder);
 #endif
 
   private:
@@ -93,11 +106,13 @@ class SingleInstance : public QObject {
     void* answer_ = nullptr;
     QWinEventNotifier* requests_ = nullptr;
 #else
-    bool takeLock(const std::string& folder);
+    bool takeLock();
+    /// Listens at `path`; false when no socket can be made there.
+    bool listenAt(const std::string& path);
 
-    std::string socketPath_;
-    int lock_ = -1;
-    int nameLock_ = -1;
+    std::vector<std::string> socketPaths_;
+    std::string boundPath_;
+    std::vector<int> locks_;
     int listener_ = -1;
     QSocketNotifier* requests_ = nullptr;
 #endif

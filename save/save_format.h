@@ -31,6 +31,8 @@ enum class SaveReadStatus { NoSave, Unreadable, Read };
 struct SaveReadResult {
     SaveReadStatus status = SaveReadStatus::NoSave;
     SavedGame game;
+    /// For an Unreadable save that could not even be read (no permission, say): the system's reason.
+    std::string readError = {};
 
     bool operator==(const SaveReadResult&) const = default;
 };

@@ -11,6 +11,9 @@
 
 namespace zipglow {
 
+/// The reason write() gives when the save is no longer the one the slot last read or wrote.
+inline constexpr const char* kSaveChangedByAnotherCopy = "another copy of the game has changed it";
+
 /// The one saved game as the play flow sees it: read once at start-up, saved as play goes on and written
 /// at a confirmed quit. The store on disk is the real one; tests of the play flow keep theirs in memory.
 class SaveSlot {

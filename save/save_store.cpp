@@ -201,9 +201,11 @@ std::optional<std::string> SaveStore::openWriteFolder() {
 SaveStore::FileIdentity SaveStore::saveNow() const {
     struct stat status {};
     if (folder_ < 0 || ::fstatat(folder_, kSaveName, &status, 0) != 0) {
-        return {0, 0};
+        return {};
     }
-    return {status.st_dev, status.st_ino};
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size), static_cast<std::int64_t>(status.st_ctim.tv_sec),
+            static_cast<std::int64_t>(status.st_ctim.tv_nsec)};
 }
 
 std::optional<std::string> SaveStore::replaceSave(const std::string& text) {

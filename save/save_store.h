@@ -66,7 +66,10 @@ class SaveStore : public SaveSlot {
     SaveReadResult load() override;
 
     /// Replaces the save at writePath() with `text` so that a crash leaves either the old save or the new
-    /// one, never a mix, creating the per-user folder (mode 0700) when needed. The new save keeps the
+    /// one, never a mix, creating the per-user folder (mode 0700) when needed. A save that is no longer the
+    /// one this store found at its start, last read or last wrote (another copy of the game, or anyone
+    /// else, changed it) is not written over: the reason is then kSaveChangedByAnotherCopy. That holds
+    /// with or without the lock that keeps a second copy of the game away. The new save keeps the
     /// mode of the one it replaces, or is 0600. When `save.dat` is the player's own symlink to a file of
     /// theirs, that file is replaced and the symlink kept. Returns nothing on success, otherwise a short
     /// reason such as "No space left on device". A failure leaves the old save untouched and no temporary
@@ -76,11 +79,6 @@ class SaveStore : public SaveSlot {
     /// Writes at once, on the caller's thread.
     void autosave(const std::string& text) override { autosaveFailure_ = write(text); }
     std::optional<std::string> autosaveFailure() const override { return autosaveFailure_; }
-
-    /// From now on write() refuses, with a reason, to replace a save that is no longer the one this store
-    /// last read or wrote, as when another copy of the game wrote it: for when no lock keeps other copies
-    /// of the game away from the save.
-    void refuseSavesOfOthers();
 
   private:
     /// What stands at a save's name; see save_store_system.h.
@@ -100,13 +98,22 @@ class SaveStore : public SaveSlot {
     /// The handle of the folder saves go to, opened when it is first there; a program folder that was
     /// removed is not made anew. Nothing on success, otherwise why there is none.
     std::optional<std::string> openWriteFolder();
-#ifdef _WIN32
-    /// The serial number of a file's volume and the file's index on it.
-    using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
-#else
-    using FileIdentity = std::pair<dev_t, ino_t>;
-#endif
-    /// What now stands at the save's name, followed to the player's own file; (0, 0) for nothing.
+    /// A save as the system knows it: where it lies (device and file number, or on Windows the volume's
+    /// serial number and the file's index on it), its size and the last time it changed (on POSIX the
+    /// change time, which every write, rename and chmod moves on; on Windows the last write), to the
+    /// nanosecond or 100 ns. A file number freed by one save and handed to the next (as ext4 does) still
+    /// leaves the time and mostly the size apart, and a save rewritten in place keeps its number but not
+    /// its time.
+    struct FileIdentity {
+        std::uint64_t device = 0;
+        std::uint64_t file = 0;
+        std::uint64_t size = 0;
+        std::int64_t changedSeconds = 0;
+        std::int64_t changedFraction = 0;
+
+        bool operator==(const FileIdentity&) const = default;
+    };
+    /// What now stands at the save's name, followed to the player's own file; all zeros for nothing.
     FileIdentity saveNow() const;
 
 #ifndef _WIN32
@@ -126,8 +133,7 @@ class SaveStore : public SaveSlot {
 #endif
     SaveFileSystem* files_;
     int folder_ = -1;
-    bool refuseOthers_ = false;
-    FileIdentity lastSeen_{0, 0};
+    FileIdentity lastSeen_;
 };
 
 }  // namespace zipglow

@@ -35,10 +35,7 @@ void SaveStore::placeSaves(const std::string& programFolder, const std::string& 
     inUserFolder_ = !usable || !acceptsNewFilesBeside(programSave_);
     writePath_ = inUserFolder_ ? userSave_ : programSave_;
     openWriteFolder();
-}
-
-void SaveStore::refuseSavesOfOthers() {
-    refuseOthers_ = true;
+    lastSeen_ = saveNow();
 }
 
 std::string SaveStore::readPath() const {
@@ -64,8 +61,11 @@ SaveReadResult SaveStore::load() {
     }
     const bool isSave = entry.kind == Entry::Kind::Save;
     const SmallFile file = isSave ? readSmallFile(entry.file, kMostBytesRead) : SmallFile{};
-    const SaveReadResult result =
+    SaveReadResult result =
         isSave && file.error.empty() ? parseSave(file.bytes) : SaveReadResult{SaveReadStatus::Unreadable, {}};
+    if (isSave && !file.error.empty()) {
+        result.readError = file.error;
+    }
     if (result.status == SaveReadStatus::Unreadable) {
         keptAside_ = save_system::keepAside(path);
     }
@@ -85,13 +85,13 @@ std::optional<std::string> SaveStore::write(const std::string& text) {
     if (std::optional<std::string> failure = openWriteFolder()) {
         return failure;
     }
-    if (refuseOthers_ && saveNow() != lastSeen_) {
-        return std::string("another copy of the game has changed it");
+    if (saveNow() != lastSeen_) {
+        return std::string(kSaveChangedByAnotherCopy);
     }
     std::optional<std::string> failure = replaceSave(text);
-    if (!failure) {
-        lastSeen_ = saveNow();
-    }
+    // Also after a failure: one that came after the new save took the name (syncing the folder) leaves it
+    // there, and one before leaves the old save as it was.
+    lastSeen_ = saveNow();
     return failure;
 }
 

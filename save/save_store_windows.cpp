@@ -134,23 +134,28 @@ std::optional<std::string> SaveStore::openWriteFolder() {
 
 SaveStore::FileIdentity SaveStore::saveNow() const {
     if (folder_ < 0) {
-        return {0, 0};
+        return {};
     }
     // Opening for its attributes alone neither waits on nor disturbs whoever has the save open.
     const HANDLE file = ::CreateFileW(widePath(writePath_).c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return {0, 0};
+        return {};
     }
     BY_HANDLE_FILE_INFORMATION information{};
     const bool known = ::GetFileInformationByHandle(file, &information);
     ::CloseHandle(file);
     if (!known) {
-        return {0, 0};
+        return {};
     }
-    return {information.dwVolumeSerialNumber,
-            (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+    const auto wide = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
+    // The last write in 100 ns steps since 1601, as one number.
+    const std::uint64_t written =
+        wide(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime);
+    return {information.dwVolumeSerialNumber, wide(information.nFileIndexHigh, information.nFileIndexLow),
+            wide(information.nFileSizeHigh, information.nFileSizeLow),
+            static_cast<std::int64_t>(written / 10000000), static_cast<std::int64_t>(written % 10000000)};
 }
 
 std::optional<std::string> SaveStore::replaceSave(const std::string& text) {

@@ -264,8 +264,7 @@ build_game() {
     local version commit epoch
     version=$(sed -n 's/^project(ZipGlow VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
     commit=$(git -C "$root" rev-parse HEAD 2>/dev/null || echo unknown)
-    # Every date in the outputs is the commit's, so that two builds of it give the same bytes (rcc, which
-    # builds the pictures into the program, reads the same variable).
+    # Every date in the zip and the installer is the commit's, so that two builds of it give the same bytes.
     epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)
     export SOURCE_DATE_EPOCH=$epoch
     say "building ZipGlow $version for Windows in $build"
@@ -277,8 +276,10 @@ build_game() {
         -DCMAKE_PREFIX_PATH="$qt_prefix;$sdl_prefix;$gtest_prefix" \
         -DZIPGLOW_WINDOWS_PREFIXES="$qt_prefix;$sdl_prefix;$gtest_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    # rcc dates the files it builds into the program at SOURCE_DATE_EPOCH: one fixed time, so that a build in
+    # an older build folder, which keeps what rcc wrote before, gives the same bytes as one in a new folder.
     run_logged "$cache/logs/game-build.log" "building the game and its tests" \
-        nice -n 10 cmake --build "$build" -j "$jobs"
+        env SOURCE_DATE_EPOCH=1 nice -n 10 cmake --build "$build" -j "$jobs"
 
     local name="ZipGlow-$version-windows-x64"
     local stage="$build/dist/$name"

@@ -18,7 +18,8 @@ std::unique_ptr<SoundOutput> ModuleOutputSource::make(PopMixer& mixer, std::stri
         error = std::string("no ") + kSoundModuleName + " beside the program that this build made";
 #else
         error = std::string(
-                    "no sound module that only the player or root can change, beside the program or in ") +
+                    "no sound module made by this build that only the player or root can change, "
+                    "beside the program or in ") +
                 ZIPGLOW_SOUND_MODULE_DIR;
 #endif
         return nullptr;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/write_access.h"
+#include "module_digest.h"
 
 namespace zipglow {
 namespace {
@@ -78,7 +79,8 @@ bool isTrustedModule(const std::string& folder) {
     const int file = openTrustedFile(folder, kSoundModuleName, ::geteuid());
     struct stat status {};
     const bool trusted = file >= 0 && ::fstat(file, &status) == 0 &&
-                         isWholeModule(file, static_cast<std::uint64_t>(status.st_size));
+                         isWholeModule(file, static_cast<std::uint64_t>(status.st_size)) &&
+                         loadedPartsSha256(file) == kSoundModuleDigest;
     if (file >= 0) {
         ::close(file);
     }

@@ -7,6 +7,18 @@
 #include <algorithm>
 
 namespace zipglow {
+namespace {
+
+// A text of the game's own stands in the record as its source text.
+std::vector<std::string> wordsOf(const PlayerText& text) {
+    std::vector<std::string> words;
+    for (const TextArgument& argument : text.arguments) {
+        words.push_back(argument.text ? argument.text->text : argument.words);
+    }
+    return words;
+}
+
+}  // namespace
 
 void FakePlatform::repaintNow() {
     calls.push_back({Kind::Repaint, {}, {}, 0});
@@ -38,7 +50,7 @@ void FakePlatform::beep() {
 }
 
 bool FakePlatform::askOkCancel(const PlayerText& text, const std::string& title) {
-    calls.push_back({Kind::AskOkCancel, text.source.text, title, 0, text.arguments});
+    calls.push_back({Kind::AskOkCancel, text.source.text, title, 0, wordsOf(text)});
     if (okAnswers.empty()) {
         return true;
     }
@@ -48,7 +60,7 @@ bool FakePlatform::askOkCancel(const PlayerText& text, const std::string& title)
 }
 
 void FakePlatform::tellOk(const PlayerText& text, const std::string& title) {
-    calls.push_back({Kind::TellOk, text.source.text, title, 0, text.arguments});
+    calls.push_back({Kind::TellOk, text.source.text, title, 0, wordsOf(text)});
 }
 
 void FakePlatform::reseedFromClock() {

@@ -26,7 +26,8 @@ class FakePlatform : public PlatformServices {
         std::string text;  // sound path, or the source text of a dialog
         std::string title;
         int milliseconds = 0;
-        std::vector<std::string> arguments = {};  // the values for the dialog text's placeholders
+        std::vector<std::string> arguments = {};  // the values for the dialog text's placeholders; a text of
+                                                  // the game's own as its source text
     };
 
     void repaintNow() override;

@@ -118,17 +118,19 @@ TEST_F(SaveAndRestoreTest, ASaveThatCannotBeWrittenIsNeverLostInSilence) {
     ASSERT_EQ(asked.size(), 2u);
     ASSERT_EQ(asked[1].arguments.size(), 2u) << "where and why, for the placeholders of " << asked[1].text;
     EXPECT_EQ(asked[1].arguments[0], joinProgramPath(folder / "blocked/zipglow", "save.dat"));
-#ifdef _WIN32
-    // Windows words its reasons differently from one version to the next.
-    EXPECT_FALSE(asked[1].arguments[1].empty());
-#else
-    EXPECT_NE(asked[1].arguments[1].find("Not a directory"), std::string::npos) << asked[1].arguments[1];
-#endif
-    EXPECT_EQ(platform.callsOf(Kind::TellOk).size(), 1u) << "the farewell comes first";
+    EXPECT_EQ(asked[1].arguments[1], "路径中有一项不是文件夹") << "the reason in the player's language";
+    EXPECT_TRUE(platform.callsOf(Kind::TellOk).empty()) << "no farewell to a player who stays";
     EXPECT_TRUE(game.screen().imgMenu);
 
+    platform.clear();
     platform.okAnswers = {true, true};  // quit, then leave without saving
     EXPECT_TRUE(game.requestClose());
+    std::vector<Kind> kinds;
+    for (const auto& call : platform.calls) {
+        kinds.push_back(call.kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::AskOkCancel, Kind::AskOkCancel, Kind::TellOk}))
+        << "the failure is told before the farewell";
 }
 
 }  // namespace

@@ -7,14 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
+#include "flow/save_failure_reason.h"
+#include "gated_slot.h"
 #include "memory_save_slot.h"
+#include "save/autosaver.h"
+#include "save/durable_replace.h"
 #include "save/save_format.h"
 
 namespace zipglow {
@@ -170,8 +176,34 @@ TEST_P(StageEndTest, CountsTheBonusFlashesAndMovesOn) {
         }
     };
 
+    // The session ends in the middle of the count, or of the flashes when there is nothing to count.
+    std::optional<SaveReadResult> savedAtSessionEnd;
+    const auto onRepaint = platform.onRepaint;
+    platform.onRepaint = [&] {
+        onRepaint();
+        if (!savedAtSessionEnd && (!captions.empty() || flashes > 0)) {
+            const int autosaves = store.autosaves;
+            game.saveForSessionEnd();
+            EXPECT_EQ(store.autosaves, autosaves + 1) << "handed to the slot";
+            savedAtSessionEnd = parseSave(store.lastAutosave);
+        }
+    };
+
     game.clickCell(90);
 
+    ASSERT_TRUE(savedAtSessionEnd);
+    ASSERT_EQ(savedAtSessionEnd->status, SaveReadStatus::Read);
+    const SavedGame& saved = savedAtSessionEnd->game;
+    EXPECT_EQ(saved.score, c.finalScore) << "the bonus counted";
+    EXPECT_EQ(saved.highScore, c.finalHighScore);
+    EXPECT_EQ(saved.stage, c.won ? c.stage + 1 : c.stage);
+    if (c.won) {
+        for (const ColourIndex cell : saved.cells) {
+            EXPECT_GT(cell, 0) << "the next stage is dealt";
+        }
+    } else {
+        EXPECT_EQ(store.lastAutosave, saveText(game.state(), game.board())) << "what the lost game leaves";
+    }
     EXPECT_EQ(captions, c.countCaptions);
     EXPECT_EQ(flashes, c.won ? 7 : 3);
     std::vector<int> expectedPauses(c.countCaptions.size(), 200);
@@ -309,7 +341,7 @@ TEST(NewGameTest, AsksBeforeEndingAGameThatCanBeContinued) {
         const Board board = game.board();
         const std::string saved = saveText(game.state(), game.board());
         const std::optional<std::string> savedFile = store.text;
-        const int autosaves = store.autosaves;
+        const int autosaves = store.saves;
         platform.clear();
         platform.okAnswers = c.answers;
 
@@ -331,7 +363,7 @@ TEST(NewGameTest, AsksBeforeEndingAGameThatCanBeContinued) {
             EXPECT_EQ(game.board(), board);
             EXPECT_EQ(saveText(game.state(), game.board()), saved);
             EXPECT_EQ(store.text, savedFile) << "the save is kept";
-            EXPECT_EQ(store.autosaves, autosaves);
+            EXPECT_EQ(store.saves, autosaves);
         }
     }
 }
@@ -392,9 +424,9 @@ TEST_P(AutosaveTest, EveryChangeIsSavedOnceItHasSettled) {
     c.event(game, platform);
     EXPECT_EQ(game.state().stage, c.stageAfter);
     EXPECT_EQ(game.screen().imgMenu, c.menuAfter);
-    EXPECT_EQ(store.autosaves, c.saves);
+    EXPECT_EQ(store.saves, c.saves);
     if (c.saves > 0) {
-        EXPECT_EQ(store.lastAutosave, saveText(game.state(), game.board())) << "the settled game, not a step";
+        EXPECT_EQ(store.lastSaved, saveText(game.state(), game.board())) << "the settled game, not a step";
     }
 }
 
@@ -448,8 +480,8 @@ TEST_F(GameTest, AFailedAutosaveIsToldOnceAtTheNextScreenChange) {
     game.requestClose();
     ASSERT_EQ(notices().size(), 1u);
     EXPECT_EQ(notices()[0].text, "无法自动保存游戏：\n%1\n%2\n\n可以继续游戏，之后会再次尝试保存。");
-    EXPECT_EQ(notices()[0].arguments,
-              (std::vector<std::string>{"/opt/zipglow/save.dat", "No space left on device"}));
+    EXPECT_EQ(notices()[0].arguments, (std::vector<std::string>{"/opt/zipglow/save.dat", "磁盘空间已满"}))
+        << "the reason in the player's language";
     EXPECT_EQ(notices()[0].title, "Zipglow");
     EXPECT_TRUE(game.screen().imgMenu) << "told over the menu";
     game.clickResume();
@@ -460,12 +492,84 @@ TEST_F(GameTest, AFailedAutosaveIsToldOnceAtTheNextScreenChange) {
     store.failure.reset();
     game.clickResume();
     game.clickCell(90);
-    store.failure = "Read-only file system";
+    store.failure = "Something only this system says";
     platform.okAnswers = {true};
     game.requestClose();
     ASSERT_EQ(notices().size(), 2u) << "saving worked in between, so the new failure is news";
     ASSERT_EQ(notices()[1].arguments.size(), 2u);
-    EXPECT_EQ(notices()[1].arguments[1], "Read-only file system");
+    EXPECT_EQ(notices()[1].arguments[1], "Something only this system says") << "in the system's words";
+}
+
+TEST(GameStartTest, AnUnreadableSaveIsToldWithWhyInThePlayersWords) {
+    FakePlatform platform = playablePlatform();
+    MemorySaveSlot store;
+    store.readError = fileErrorText(EACCES);
+    Game game(platform, store);
+    game.startUp();
+    ASSERT_EQ(platform.countOf(Kind::TellOk), 1);
+    EXPECT_EQ(platform.callsOf(Kind::TellOk)[0].arguments,
+              (std::vector<std::string>{"/opt/zipglow/save.dat.unreadable", "没有权限"}));
+}
+
+TEST(SaveFailureReasonTest, CommonReasonsAreToldInTheGamesOwnWords) {
+    const struct {
+        std::string reason;
+        const char* told;
+    } cases[] = {
+        {fileErrorText(ENOSPC), "磁盘空间已满"},
+        {fileErrorText(EDQUOT), "磁盘空间已满"},
+        {fileErrorText(EROFS), "磁盘是只读的，不能写入"},
+        {fileErrorText(EACCES), "没有权限"},
+        {fileErrorText(EPERM), "没有权限"},
+        {fileErrorText(ENOTDIR), "路径中有一项不是文件夹"},
+        {kSaveChangedByAnotherCopy, "存档已被游戏的另一个副本改动"},
+    };
+    for (const auto& c : cases) {
+        const TextArgument told = saveFailureReason(c.reason);
+        ASSERT_TRUE(told.text) << c.reason;
+        EXPECT_STREQ(told.text->text, c.told) << c.reason;
+        EXPECT_STREQ(told.text->context, "Game");
+    }
+    const TextArgument other = saveFailureReason(fileErrorText(EIO));
+    EXPECT_FALSE(other.text);
+    EXPECT_EQ(other.words, fileErrorText(EIO)) << "any other reason in the system's words";
+}
+
+// With saves written in the background, what the player is told on leaving the board is what the save
+// made on the way out came to, at once, and not what an earlier one did.
+TEST(LeavingTheBoardTest, ASaveThatFailsOnTheWayOutIsToldThereAndThen) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "the stage lost" : "back to the menu");
+        FakePlatform platform = playablePlatform();
+        GatedSlot disk;
+        disk.failure = fileErrorText(ENOSPC);
+        // The disk answers only while the window's thread waits for it.
+        Autosaver saves(disk, [&disk](const std::function<bool()>& done) {
+            disk.open();
+            while (!done()) {
+                std::this_thread::yield();
+            }
+        });
+        Game game(platform, saves);
+        game.startUp();
+        game.board() = boardFrom(lost ? withBottomRows("......4545", "1123232323")
+                                      : withBottomRows("..........", "1122......"));
+        game.state().stage = 2;
+        game.clickResume();
+        platform.clear();
+        platform.okAnswers = {true};
+        if (lost) {
+            game.clickCell(90);
+        } else {
+            game.requestClose();
+        }
+        ASSERT_TRUE(game.screen().imgMenu);
+        const auto told = platform.callsOf(Kind::TellOk);
+        ASSERT_EQ(told.size(), 1u) << "told on the way to the menu";
+        EXPECT_EQ(told[0].arguments, (std::vector<std::string>{"/saves/save.dat", "磁盘空间已满"}));
+        EXPECT_EQ(disk.written().back(), saveText(game.state(), game.board())) << "the game as it was left";
+        disk.open();
+    }
 }
 
 TEST(GameStartTest, AnUnreadableSaveIsToldBeforeTheMenu) {
@@ -477,8 +581,9 @@ TEST(GameStartTest, AnUnreadableSaveIsToldBeforeTheMenu) {
     const auto calls = platform.calls;
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().kind, Kind::TellOk) << "after the fresh deal, as the last thing before the menu";
-    EXPECT_EQ(calls.back().text, "存档无法读取，已保留在：\n%1\n\n将开始新游戏。");
-    EXPECT_EQ(calls.back().arguments, std::vector<std::string>{"/opt/zipglow/save.dat.unreadable"});
+    EXPECT_EQ(calls.back().text, "存档无法读取（%2），已保留在：\n%1\n\n将开始新游戏。");
+    EXPECT_EQ(calls.back().arguments,
+              (std::vector<std::string>{"/opt/zipglow/save.dat.unreadable", "内容不是本游戏的存档"}));
     EXPECT_EQ(platform.countOf(Kind::TellOk), 1);
     EXPECT_EQ(game.state().highScore, 0);
     EXPECT_EQ(store.autosaves, 0) << "a fresh deal at start-up is nothing to save";

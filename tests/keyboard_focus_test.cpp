@@ -180,7 +180,7 @@ TEST(KeyboardFocusTest, EscapeOnTheGameScreenIsTheCloseRequest) {
     const std::vector<std::pair<Kind, std::string>> asked = {{Kind::AskOkCancel, "返回菜单？游戏将被保存"},
                                                              {Kind::AskOkCancel, "返回菜单？游戏将被保存"}};
     EXPECT_EQ(callsOf(keyed.platform), asked);
-    EXPECT_EQ(keyed.store.autosaves, 1) << "saved on the way back, as the question promises, and only then";
+    EXPECT_EQ(keyed.store.saves, 1) << "saved on the way back, as the question promises, and only then";
 }
 
 // While the mark is hidden the player cannot see what a key would act on.

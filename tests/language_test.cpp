@@ -97,7 +97,8 @@ TEST(PlayerLanguageTest, PlaceholdersAreFilledOnceWithTheirOwnValues) {
         {"ends in %", {}, "ends in %"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(inPlayersLanguage({{"PlaceholderTest", c.source}, c.arguments}), c.shown) << c.source;
+        const PlayerText text{{"PlaceholderTest", c.source}, {c.arguments.begin(), c.arguments.end()}};
+        EXPECT_EQ(inPlayersLanguage(text), c.shown) << c.source;
     }
 }
 
@@ -176,6 +177,7 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
         QString creditsTitle;
         QString creditsStart;
         std::vector<SeenBox> boxes;  // the texts of the save-failure messages: their start only
+        QString reason;              // why the save failed, in the player's language
         std::string pictures;        // the folder of the set shown, under assets/
     };
     const Case cases[] = {
@@ -186,8 +188,9 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
          {{"The game could not be saved automatically:\n", "OK", ""},
           {"Back to the menu? Your game will be saved.", "OK", "Cancel"},
           {"Really quit?", "OK", "Cancel"},
-          {"Thanks for playing! — Mossfen", "OK", ""},
-          {"The game could not be saved:\n", "OK", "Cancel"}},
+          {"The game could not be saved:\n", "OK", "Cancel"},
+          {"Thanks for playing! — Mossfen", "OK", ""}},
+         "part of the path is not a folder",
          "en/"},
         {"zh-CN",
          "ZipGlow(PC版 by Mossfen）",
@@ -196,8 +199,9 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
          {{"无法自动保存游戏：\n", "确定", ""},
           {"返回菜单？游戏将被保存", "确定", "取消"},
           {"确定退出？", "确定", "取消"},
-          {"感谢使用！by Mossfen", "确定", ""},
-          {"无法保存游戏：\n", "确定", "取消"}},
+          {"无法保存游戏：\n", "确定", "取消"},
+          {"感谢使用！by Mossfen", "确定", ""}},
+         "路径中有一项不是文件夹",
          ""},
     };
     for (const Case& c : cases) {
@@ -242,8 +246,9 @@ TEST(PlayerLanguageTest, TheWindowSpeaksTheChosenLanguage) {
             EXPECT_EQ(seen.ok, c.boxes[box].ok);
             EXPECT_EQ(seen.cancel, c.boxes[box].cancel);
         }
-        EXPECT_TRUE(answerer.seen.back().text.contains(QString::fromStdString(store.writePath())))
-            << answerer.seen.back().text.toStdString();
+        const QString& failure = answerer.seen[3].text;
+        EXPECT_TRUE(failure.contains(QString::fromStdString(store.writePath()))) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(c.reason)) << failure.toStdString();
     }
 }
 

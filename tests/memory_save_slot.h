@@ -17,25 +17,31 @@ class MemorySaveSlot : public SaveSlot {
   public:
     SaveReadResult load() override {
         ++loads;
+        if (!readError.empty()) {
+            return {SaveReadStatus::Unreadable, {}, readError};
+        }
         return text ? parseSave(*text) : SaveReadResult{};
     }
     std::string unreadablePath() const override { return keptAside; }
     std::optional<std::string> write(const std::string& newText) override {
-        if (!failure) {
-            text = newText;
-        }
-        return failure;
+        ++saves;
+        lastSaved = newText;
+        return keep(newText);
     }
     void autosave(const std::string& newText) override {
         ++autosaves;
+        ++saves;
         lastAutosave = newText;
-        lastAutosaveFailure = write(newText);
+        lastSaved = newText;
+        lastAutosaveFailure = keep(newText);
     }
     std::optional<std::string> autosaveFailure() const override { return lastAutosaveFailure; }
     const std::string& writePath() const override { return path; }
 
     /// What the save holds; none when there is no save.
     std::optional<std::string> text;
+    /// When set, the save is there but cannot be read, for this reason.
+    std::string readError;
     /// When set, every write fails with this reason and keeps the old save.
     std::optional<std::string> failure;
     std::string path = "/opt/zipglow/save.dat";
@@ -45,6 +51,17 @@ class MemorySaveSlot : public SaveSlot {
     int autosaves = 0;
     std::string lastAutosave;
     std::optional<std::string> lastAutosaveFailure;
+    /// How many texts were saved either way, and the last of them, whether or not its write worked.
+    int saves = 0;
+    std::string lastSaved;
+
+  private:
+    std::optional<std::string> keep(const std::string& newText) {
+        if (!failure) {
+            text = newText;
+        }
+        return failure;
+    }
 };
 
 }  // namespace zipglow

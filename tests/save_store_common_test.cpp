@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,18 +97,25 @@ TEST_F(SaveStoreCommonTest, TheTextReachesTheDiskBeforeItTakesTheSavesName) {
     EXPECT_EQ(readFile(save), text);
 }
 
-// With no lock to keep a second copy of the game away, neither copy writes over a save the other wrote.
-TEST_F(SaveStoreCommonTest, ASaveWrittenByAnotherCopyIsNotWrittenOverWhenAskedSo) {
+// Whether or not a lock keeps a second copy of the game away, neither copy writes over a save the other
+// wrote: not when a new file took the save's name (ext4 hands a freed file number straight back to the
+// next file), nor when the save was written in place and kept its number.
+TEST_F(SaveStoreCommonTest, ASaveChangedSinceItWasLastSeenIsNotWrittenOver) {
     SaveStore mine(program, user);
     SaveStore other(program, user);
     mine.load();
     other.load();
-    mine.refuseSavesOfOthers();
-    other.refuseSavesOfOthers();
-    ASSERT_EQ(mine.write(saveScoring(1)), std::nullopt);
-    EXPECT_TRUE(other.write(saveScoring(2)).has_value());
-    ASSERT_EQ(mine.write(saveScoring(3)), std::nullopt);
-    EXPECT_EQ(readFile(save), saveScoring(3));
+    for (int round = 1; round <= 20; ++round) {
+        ASSERT_EQ(mine.write(saveScoring(round)), std::nullopt) << round;
+        EXPECT_EQ(other.write(saveScoring(1000 + round)), kSaveChangedByAnotherCopy) << round;
+        ASSERT_EQ(readFile(save), saveScoring(round)) << round;
+    }
+    {
+        std::ofstream inPlace(save, std::ios::binary | std::ios::trunc);
+        inPlace << saveScoring(7);
+    }
+    EXPECT_EQ(mine.write(saveScoring(21)), kSaveChangedByAnotherCopy);
+    EXPECT_EQ(readFile(save), saveScoring(7));
 }
 
 }  // namespace

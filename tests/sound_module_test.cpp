@@ -13,6 +13,8 @@
 #include <elf.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -171,6 +173,69 @@ TEST(SoundModuleTest, NeverOneCutShortOrOfAnotherKind) {
     fs::create_directories(temp / "program");
     plantModule(temp / "program/zipglow_sound.so", 0755, ::geteuid());
     EXPECT_EQ(soundModuleToLoad(temp / "program", temp / "nowhere"), temp / "program/zipglow_sound.so");
+}
+
+/// Where the section `name` of the ELF object `bytes` starts in the file, or 0.
+std::size_t sectionOffset(const std::string& bytes, const std::string& name) {
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const auto section = [&](std::size_t index) {
+        Elf64_Shdr entry;
+        std::memcpy(&entry, bytes.data() + header.e_shoff + index * sizeof entry, sizeof entry);
+        return entry;
+    };
+    const Elf64_Shdr names = section(header.e_shstrndx);
+    for (std::size_t index = 0; index < header.e_shnum; ++index) {
+        const Elf64_Shdr entry = section(index);
+        if (bytes.compare(names.sh_offset + entry.sh_name, name.size() + 1, name.c_str(), name.size() + 1) ==
+            0) {
+            return entry.sh_offset;
+        }
+    }
+    return 0;
+}
+
+// A module whose code or relocations were overwritten on the disk is still whole, and crashed the game at
+// the board (SIGILL, SIGSEGV): only what this build made is loaded, stripped or not, beside the program or
+// installed.
+TEST(SoundModuleTest, OnlyTheModuleThisBuildMade) {
+    const std::string whole = readFile(ZIPGLOW_SOUND_MODULE_FILE);
+    struct Damage {
+        const char* name;
+        const char* section;
+        bool loads;
+    };
+    for (const Damage& damage :
+         {Damage{"code overwritten", ".text", false}, Damage{"relocations overwritten", ".rela.dyn", false},
+          Damage{"a note no loader reads", ".comment", true}}) {
+        SCOPED_TRACE(damage.name);
+        const std::size_t at = sectionOffset(whole, damage.section);
+        ASSERT_GT(at, 0U) << damage.section;
+        std::string bytes = whole;
+        for (std::size_t index = at; index < at + 16; ++index) {
+            bytes[index] = static_cast<char>(bytes[index] ^ 0x5a);
+        }
+        TempFolder temp;
+        fs::create_directories(temp / "program");
+        fs::create_directories(temp / "installed");
+        writeFile(temp / "program/zipglow_sound.so", bytes);
+        writeFile(temp / "installed/zipglow_sound.so", bytes);
+        EXPECT_EQ(soundModuleToLoad(temp / "program", temp / "installed"),
+                  damage.loads ? temp / "program/zipglow_sound.so" : "");
+        plantModule(temp / "installed/zipglow_sound.so", 0755, ::geteuid());
+        EXPECT_EQ(soundModuleToLoad(temp / "program", temp / "installed"),
+                  damage.loads ? temp / "program/zipglow_sound.so" : temp / "installed/zipglow_sound.so")
+            << "the installed module, when it is this build's";
+    }
+    TempFolder temp;
+    fs::create_directories(temp / "program");
+    const std::string stripped = temp / "program/zipglow_sound.so";
+    const std::string command = "strip -o '" + stripped + "' '" + ZIPGLOW_SOUND_MODULE_FILE + "'";
+    if (std::system(command.c_str()) != 0) {
+        GTEST_SKIP() << "no strip to try a stripped module with";
+    }
+    ASSERT_LT(fs::file_size(stripped), whole.size());
+    EXPECT_EQ(soundModuleToLoad(temp / "program", temp / "nowhere"), stripped) << "as the package strips it";
 }
 
 }  // namespace

@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>Das Spiel konnte nicht gespeichert werden:
 %1
 %2
 
-Wähle „OK“, um ohne Speichern zu beenden, oder „Abbrechen“, um zum Spiel zurückzukehren.</translation>
+Wähle „OK“, um ohne Speichern zu beenden, oder „Abbrechen“, um im Menü zu bleiben.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@ Wähle „OK“, um ohne Speichern zu beenden, oder „Abbrechen“, um zum Spie
 Du kannst weiterspielen; später wird es noch einmal versucht.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>Der Spielstand konnte nicht gelesen werden. Er liegt jetzt hier:
+        <translation>Der Spielstand konnte nicht gelesen werden (%2). Er liegt jetzt hier:
 %1
 
 Ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>die Datei ist kein Spielstand von ZipGlow</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>eine andere Kopie des Spiels hat den Spielstand geändert</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Klicken oder eine Taste drücken</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Das Spiel läuft bereits, antwortet aber nicht:
+%1
+
+Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und starte das Spiel dann neu.</translation>
     </message>
 </context>
 </TS>

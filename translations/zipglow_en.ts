@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>The game could not be saved:
 %1
 %2
 
-Choose OK to quit without saving, or Cancel to go back to the game.</translation>
+Choose OK to quit without saving, or Cancel to stay on the menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@ Choose OK to quit without saving, or Cancel to go back to the game.</translation
 You can play on; it will try to save again later.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>The saved game could not be read. It has been kept at:
+        <translation>The saved game could not be read (%2). It has been kept at:
 %1
 
 A new game begins.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>it is not a saved game of ZipGlow</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>another copy of the game has changed the saved game</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@ For bug reports and ideas only. Thank you!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Click or press any key</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>The game is already running but does not answer:
+%1
+
+Switch to its open window; if you cannot find it, end it first, then start the game again.</translation>
     </message>
 </context>
 </TS>

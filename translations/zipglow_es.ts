@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>No se pudo guardar la partida:
 %1
 %2
 
-Elige «Aceptar» para salir sin guardar o «Cancelar» para volver a la partida.</translation>
+Elige «Aceptar» para salir sin guardar o «Cancelar» para quedarte en el menú.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@ Elige «Aceptar» para salir sin guardar o «Cancelar» para volver a la partida
 Puedes seguir jugando; se volverá a intentar más tarde.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>No se pudo leer la partida guardada. Se ha conservado en:
+        <translation>No se pudo leer la partida guardada (%2). Se ha conservado en:
 %1
 
 Se empezará una partida nueva.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>no es una partida guardada de ZipGlow</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>otra copia del juego ha cambiado la partida guardada</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Haz clic o pulsa una tecla</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>El juego ya está abierto, pero no responde:
+%1
+
+Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a iniciar el juego.</translation>
     </message>
 </context>
 </TS>

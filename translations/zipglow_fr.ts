@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>La partie n’a pas pu être enregistrée :
 %1
 %2
 
-Choisissez « OK » pour quitter sans enregistrer, ou « Annuler » pour revenir à la partie.</translation>
+Choisissez « OK » pour quitter sans enregistrer, ou « Annuler » pour rester au menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@ Choisissez « OK » pour quitter sans enregistrer, ou « Annuler » pour rev
 Vous pouvez continuer à jouer ; un nouvel essai sera fait plus tard.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>La sauvegarde n’a pas pu être lue. Elle a été conservée ici :
+        <translation>La sauvegarde n’a pas pu être lue (%2). Elle a été conservée ici :
 %1
 
 Une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>ce n’est pas une sauvegarde de ZipGlow</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>une autre copie du jeu a modifié la sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@ Réservé aux bogues et aux idées. Merci !</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Cliquez ou appuyez sur une touche</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Le jeu est déjà lancé, mais ne répond pas :
+%1
+
+Passez à sa fenêtre ouverte ; si vous ne la trouvez pas, fermez-le d’abord, puis relancez le jeu.</translation>
     </message>
 </context>
 </TS>

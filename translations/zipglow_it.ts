@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>Impossibile salvare la partita:
 %1
 %2
 
-Scegli «OK» per uscire senza salvare o «Annulla» per tornare alla partita.</translation>
+Scegli «OK» per uscire senza salvare o «Annulla» per restare nel menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@ Scegli «OK» per uscire senza salvare o «Annulla» per tornare alla partita.</
 Puoi continuare a giocare; si riproverà più tardi.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>Impossibile leggere la partita salvata. È stata conservata in:
+        <translation>Impossibile leggere la partita salvata (%2). È stata conservata in:
 %1
 
 Si comincia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>non è una partita salvata di ZipGlow</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>un’altra copia del gioco ha modificato la partita salvata</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@ Solo per segnalare bug e idee. Grazie!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Fai clic o premi un tasto</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Il gioco è già in esecuzione, ma non risponde:
+%1
+
+Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il gioco.</translation>
     </message>
 </context>
 </TS>

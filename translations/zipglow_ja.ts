@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>ゲームを保存できませんでした：
 %1
 %2
 
-保存せずに終了するには「OK」を、ゲームに戻るには「キャンセル」を押してください。</translation>
+保存せずに終了するには「OK」を、終了せずにメニューにとどまるには「キャンセル」を押してください。</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@
 このまま続けて遊べます。あとでもう一度保存を試みます。</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>セーブデータを読み込めませんでした。次の場所に残してあります：
+        <translation>セーブデータを読み込めませんでした（%2）。次の場所に残してあります：
 %1
 
 新しいゲームを始めます。</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>ZipGlow のセーブデータではありません</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>パスの途中にフォルダーではないものがあります</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>ゲームの別のコピーがセーブデータを書き換えました</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@
     <message>
         <source>点击或按任意键继续</source>
         <translation>クリックかキーを押して続ける</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>ゲームはすでに起動していますが、応答しません：
+%1
+
+開いているゲームのウィンドウに切り替えてください。見つからない場合は、先にそれを終了してから、ゲームを起動し直してください。</translation>
     </message>
 </context>
 </TS>

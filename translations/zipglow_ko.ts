@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>게임을 저장하지 못했어요.
 %1
 %2
 
-저장하지 않고 종료하려면 ‘확인’을, 게임으로 돌아가려면 ‘취소’를 누르세요.</translation>
+저장하지 않고 종료하려면 ‘확인’을, 종료하지 않고 메뉴에 남으려면 ‘취소’를 누르세요.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@
 계속 플레이할 수 있어요. 나중에 다시 저장해 볼게요.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>저장 파일을 읽을 수 없어서 다음 위치에 보관했어요.
+        <translation>저장 파일을 읽을 수 없어서(%2) 다음 위치에 보관했어요.
 %1
 
 새 게임을 시작해요.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>ZipGlow 저장 파일이 아니에요</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>디스크가 가득 찼어요</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>디스크가 읽기 전용이에요</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>권한이 없어요</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>경로 중 일부가 폴더가 아니에요</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>게임의 다른 사본이 저장 파일을 바꿨어요</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@
     <message>
         <source>点击或按任意键继续</source>
         <translation>클릭하거나 아무 키나 눌러 계속</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>게임이 이미 실행 중이지만 응답하지 않아요.
+%1
+
+열려 있는 게임 창으로 전환하세요. 창을 찾을 수 없다면 먼저 게임을 종료한 뒤 다시 시작하세요.</translation>
     </message>
 </context>
 </TS>

@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>Nie udało się zapisać gry:
 %1
 %2
 
-Wybierz „OK”, aby wyjść bez zapisywania, lub „Anuluj”, aby wrócić do gry.</translation>
+Wybierz „OK”, aby wyjść bez zapisywania, lub „Anuluj”, aby zostać w menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@ Wybierz „OK”, aby wyjść bez zapisywania, lub „Anuluj”, aby wrócić do
 Możesz grać dalej; gra spróbuje zapisać się ponownie później.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>Nie udało się odczytać zapisanej gry. Plik zachowano tutaj:
+        <translation>Nie udało się odczytać zapisanej gry (%2). Plik zachowano tutaj:
 %1
 
 Zaczyna się nowa gra.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>to nie jest zapis gry ZipGlow</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>inna kopia gry zmieniła zapis</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Kliknij lub naciśnij dowolny klawisz</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Gra jest już uruchomiona, ale nie odpowiada:
+%1
+
+Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją zamknij, a potem uruchom grę ponownie.</translation>
     </message>
 </context>
 </TS>

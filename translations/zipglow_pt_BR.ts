@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>Não foi possível salvar o jogo:
 %1
 %2
 
-Escolha “OK” para sair sem salvar ou “Cancelar” para voltar ao jogo.</translation>
+Escolha “OK” para sair sem salvar ou “Cancelar” para ficar no menu.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@ Escolha “OK” para sair sem salvar ou “Cancelar” para voltar ao jogo.</tr
 Você pode continuar jogando; o jogo tentará salvar de novo mais tarde.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>Não foi possível ler o jogo salvo. Ele foi guardado em:
+        <translation>Não foi possível ler o jogo salvo (%2). Ele foi guardado em:
 %1
 
 Um novo jogo começa.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>não é um jogo salvo do ZipGlow</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>outra cópia do jogo alterou o jogo salvo</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@ Só para erros e sugestões. Obrigado!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Clique ou aperte uma tecla</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>O jogo já está aberto, mas não responde:
+%1
+
+Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o jogo de novo.</translation>
     </message>
 </context>
 </TS>

@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>Не удалось сохранить игру:
 %1
 %2
 
-Нажмите «OK», чтобы выйти без сохранения, или «Отмена», чтобы вернуться к игре.</translation>
+Нажмите «OK», чтобы выйти без сохранения, или «Отмена», чтобы остаться в меню.</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@
 Можно играть дальше: позже игра попробует сохраниться снова.</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>Не удалось прочитать сохранение. Оно оставлено здесь:
+        <translation>Не удалось прочитать сохранение (%2). Оно оставлено здесь:
 %1
 
 Начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>это не сохранение ZipGlow</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>нет прав доступа</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>другая копия игры изменила сохранение</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@
     <message>
         <source>点击或按任意键继续</source>
         <translation>Щёлкните или нажмите любую клавишу</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Игра уже запущена, но не отвечает:
+%1
+
+Переключитесь на её открытое окно; если не можете его найти, сначала завершите игру, а потом запустите её снова.</translation>
     </message>
 </context>
 </TS>

@@ -24,12 +24,12 @@
 %1
 %2
 
-按“确定”不保存直接退出，按“取消”回到游戏。</source>
+按“确定”不保存直接退出，按“取消”不退出，留在菜单。</source>
         <translation>無法儲存遊戲：
 %1
 %2
 
-按「確定」不儲存直接離開，按「取消」回到遊戲。</translation>
+按「確定」不儲存直接離開，按「取消」不離開，留在選單。</translation>
     </message>
     <message>
         <source>无法自动保存游戏：
@@ -44,14 +44,38 @@
 可以繼續遊戲，之後會再次嘗試儲存。</translation>
     </message>
     <message>
-        <source>存档无法读取，已保留在：
+        <source>存档无法读取（%2），已保留在：
 %1
 
 将开始新游戏。</source>
-        <translation>存檔無法讀取，已保留在：
+        <translation>存檔無法讀取（%2），已保留在：
 %1
 
 將開始新遊戲。</translation>
+    </message>
+    <message>
+        <source>内容不是本游戏的存档</source>
+        <translation>內容不是本遊戲的存檔</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>磁碟空間已滿</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的，不能写入</source>
+        <translation>磁碟是唯讀的，無法寫入</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>路徑中有一項不是資料夾</translation>
+    </message>
+    <message>
+        <source>存档已被游戏的另一个副本改动</source>
+        <translation>存檔已被遊戲的另一個副本修改</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,19 @@
     <message>
         <source>点击或按任意键继续</source>
         <translation>點擊或按任意鍵繼續</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>遊戲已經在執行，但沒有回應：
+%1
+
+請切換到已經開啟的遊戲視窗；如果找不到它，請先結束它，再啟動遊戲。</translation>
     </message>
 </context>
 </TS>

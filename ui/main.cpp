@@ -4,6 +4,11 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "flow/game.h"
 #include "frm_zipglow.h"
 #include "platform/application_start.h"
@@ -27,9 +32,6 @@ int main(int argc, char* argv[]) {
     if (!instance.first()) {
         return instance.handOverToFirst();
     }
-    if (!instance.locked()) {
-        store.refuseSavesOfOthers();
-    }
     zipglow::Autosaver saves(store, zipglow::waitServingWindowSystemUntil);
     zipglow::Game game(platform, saves);
     zipglow::FrmZipGlow window(game);
@@ -39,16 +41,26 @@ int main(int argc, char* argv[]) {
     // device is held open while the player stays there.
     window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
     window.onBoardLeft([&platform] { platform.letSoundRest(); });
-    const zipglow::SessionEnd sessionEnd([&saves] { saves.flush(); },
-                                         [&saves, &instance] {
-                                             // A stalled disk must not keep the session from ending.
-                                             saves.finishWithin(std::chrono::seconds(2));
-                                             instance.release();
-                                         });
+    const zipglow::SessionEnd sessionEnd(
+        [&saves, &game] {
+            game.saveForSessionEnd();
+            saves.flush();
+        },
+        [&saves, &game, &instance] {
+            game.saveForSessionEnd();
+            // A stalled disk must not keep the session from ending.
+            saves.finishWithin(std::chrono::seconds(2));
+            instance.release();
+        });
 
     // The first board is dealt before the window appears.
     game.startUp();
     window.syncFromModel();
     window.show();
+    // A copy whose window cannot be seen would hold the save, and every later start would hand over to it.
+    if (const std::optional<std::string> why = zipglow::whyWindowIsNotShown(window)) {
+        std::fprintf(stderr, "zipglow: %s; ending, so that the next start can show the game\n", why->c_str());
+        return EXIT_FAILURE;
+    }
     return QApplication::exec();
 }

@@ -6,7 +6,8 @@
 
 # The real program under Xvfb and openbox, ended the ways a session ends it: SIGTERM, SIGKILL once the board
 # has settled, its X server killed, and a second start while it runs. Each time the next start must show,
-# behind Continue, the board the player saw last. Also a stage end with 98 cells left while openbox pings
+# behind Continue, the board the player saw last; a SIGTERM during a stage end saves the game as the stage
+# end leaves it. Also a stage end with 98 cells left while openbox pings
 # the window: it must never be marked as not responding; the click made during the count must be dropped
 # (the board it was aimed at is gone) and the close request made then handled after it.
 # Usage: session_end.sh ZIPGLOW POP_WAV CHECK_SAVE
@@ -264,7 +265,7 @@ kill "$game"
 await_end "$game" 5
 game=
 
-# --- SIGTERM during the count: the game as it was before the move that is being animated.
+# --- SIGTERM during the count: the game as the stage end leaves it, the lost game with its score.
 folder=$(make_folder stage-end-signal "$work/save98.dat")
 start_game "$folder"
 continue_game
@@ -274,10 +275,28 @@ kill "$game"
 await_end "$game" 3
 if [[ -z $status ]]; then
     fail "SIGTERM during the count: still running three seconds later"
-elif [[ $(saved "$folder") != "0 0 1" ]] || ! cmp -s "$folder/save.dat" "$work/save98.dat"; then
-    fail "SIGTERM during the count: saved $(saved "$folder"), not the game before the move"
+elif [[ $(saved "$folder") != "20 20 1" ]]; then
+    fail "SIGTERM during the count: saved $(saved "$folder"), not the lost game (20 20 1)"
 else
-    ok "SIGTERM during the count: ended at once with the game from before the move"
+    ok "SIGTERM during the count: ended at once with the game as the stage end leaves it"
+fi
+game=
+
+# --- SIGTERM during the count of a stage that is won: the next stage, dealt, with the score reached.
+sed '1s/.*/0,990,1\r/' "$work/save98.dat" >"$work/save98won.dat"
+folder=$(make_folder stage-won-signal "$work/save98won.dat")
+start_game "$folder"
+continue_game
+click_cell 8 9
+sleep 2
+kill "$game"
+await_end "$game" 3
+if [[ -z $status ]]; then
+    fail "SIGTERM during a won stage's count: still running three seconds later"
+elif [[ $(saved "$folder") != "1010 1010 2" ]]; then
+    fail "SIGTERM during a won stage's count: saved $(saved "$folder"), not the next stage (1010 1010 2)"
+else
+    ok "SIGTERM during a won stage's count: ended at once with the next stage and the score reached"
 fi
 game=
 
