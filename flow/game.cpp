@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "board/platform_services.h"
 #include "board/scoring.h"
 #include "flow/save_failure_reason.h"
+#include "save/leaderboard_keeper.h"
 #include "save/save_format.h"
 #include "save/save_slot.h"
 
@@ -36,12 +40,24 @@ constexpr SourceText kUnreadableSaveNotice =
     ZIPGLOW_TRANSLATE_NOOP("Game", "存档无法读取（%2），已保留在：\n%1\n\n将开始新游戏。");
 // Why a save that could be read is none.
 constexpr SourceText kNotASave = ZIPGLOW_TRANSLATE_NOOP("Game", "内容不是本游戏的存档");
+constexpr SourceText kUnreadableLeaderboardNotice =
+    ZIPGLOW_TRANSLATE_NOOP("Game", "排行榜文件无法读取，已保留在：\n%1\n\n排行榜将重新开始。");
 
 constexpr int kCountStepMs = 200;
 // A hurried stage end flashes the score once, briefly.
 constexpr int kHurriedFlashMs = 150;
 constexpr int kWonNoticeMs = 2000;
 constexpr int kLostNoticeMs = 4000;
+
+/// Today's date in UTC, "YYYY-MM-DD", for a table kept without a clock of the desktop's own.
+std::string utcDate() {
+    const std::chrono::year_month_day day{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    return text;
+}
 constexpr Rgb kWhite = rgb(255, 255, 255);
 constexpr Rgb kLostFlash = rgb(255, 0, 0);
 constexpr Rgb kWonFlash = rgb(255, 255, 0);
@@ -66,6 +82,27 @@ void Game::startUp() {
         const TextArgument why =
             loaded.readError.empty() ? TextArgument(kNotASave) : saveFailureReason(loaded.readError);
         platform_.tellOk({kUnreadableSaveNotice, {store_.unreadablePath(), why}}, kDialogTitle);
+    }
+    if (bestGames_ && bestGames_->load()) {
+        platform_.tellOk({kUnreadableLeaderboardNotice, {bestGames_->unreadablePath()}}, kDialogTitle);
+    }
+}
+
+void Game::keepBestGames(LeaderboardKeeper& table, std::function<std::string()> today) {
+    bestGames_ = &table;
+    today_ = std::move(today);
+}
+
+void Game::enterBestGames() {
+    lastGameEntered_ = false;
+    if (!bestGames_) {
+        return;
+    }
+    const std::optional<int> place =
+        bestGames_->enter({state_.score, state_.stage, today_ ? today_() : utcDate()});
+    lastGameEntered_ = place.has_value();
+    if (place) {
+        latestPlace_ = *place;
     }
 }
 
@@ -166,8 +203,11 @@ bool Game::playedGameOffered() const {
 
 void Game::clickNewGame() {
     // The game is saved as it is played, so a slip on New Game would end it for good.
-    if (playedGameOffered() && !platform_.askOkCancel({kNewGameQuestion}, kDialogTitle)) {
-        return;
+    if (playedGameOffered()) {
+        if (!platform_.askOkCancel({kNewGameQuestion}, kDialogTitle)) {
+            return;
+        }
+        enterBestGames();
     }
     state_.score = 0;
     state_.stage = 1;
@@ -191,6 +231,7 @@ void Game::clickResume() {
 
 void Game::clickCredits() {
     screen_.FHelp = true;
+    ++creditsAsked_;
 }
 
 void Game::clickMenuButton(MenuButton button) {
@@ -267,6 +308,9 @@ void Game::endStage() {
         flashScore(kWonFlash, 7, 100);
     } else {
         flashScore(kLostFlash, 3, 500);
+    }
+    if (!won) {
+        enterBestGames();
     }
     showNotice({won, state_.stage, getBonus(remaining), state_.score,
                 highScoreRaised_ && state_.score == state_.highScore});

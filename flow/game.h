@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 
 namespace zipglow {
 
+class LeaderboardKeeper;
 class PlatformServices;
 class SaveSlot;
 
@@ -43,6 +45,14 @@ class Game {
     Board& board() { return board_; }
     GameState& state() { return state_; }
 
+    /// The table of best games, read at startUp(): a game enters it when it ends, lost at a stage's end or
+    /// given up for New Game; `today` gives the date it ended, "YYYY-MM-DD". Both must outlive the game.
+    void keepBestGames(LeaderboardKeeper& table, std::function<std::string()> today);
+    /// The place from 1 of the game that entered the table last in this run, or 0.
+    int latestPlace() const { return latestPlace_; }
+    /// Whether the game that ended last made the table.
+    bool lastGameEntered() const { return lastGameEntered_; }
+
     /// The window's load: finds the pop sound, creates the cells, restores the saved game (or deals a
     /// fresh board when there is none to read) and shows the menu. A save that could not be read is told
     /// to the player here, before the menu.
@@ -59,6 +69,8 @@ class Game {
     void clickCredits();
     /// The click handler of `button`, one of the three above.
     void clickMenuButton(MenuButton button);
+    /// How many times the credits have been asked for, so that a second press can bring them forward.
+    int creditsAsked() const { return creditsAsked_; }
     /// The credits window was closed by its own close button.
     void creditsClosed() { screen_.FHelp = false; }
     /// How many cells a click on `index` would clear now: 0 for a hidden cell or one that is alone.
@@ -95,6 +107,8 @@ class Game {
     void initMenu();
     void initGame();
     void gameOver();
+    /// Enters the game as it stands into the table of best games.
+    void enterBestGames();
     void nextStage();
     /// Restores the saved game, or deals a fresh board when there is none to read; gives what reading came
     /// to.
@@ -143,6 +157,11 @@ class Game {
     /// The stage that is ending.
     std::int32_t stageEndingStage_ = 0;
     MoveHistory history_;
+    int creditsAsked_ = 0;
+    LeaderboardKeeper* bestGames_ = nullptr;
+    std::function<std::string()> today_;
+    int latestPlace_ = 0;
+    bool lastGameEntered_ = false;
 };
 
 }  // namespace zipglow

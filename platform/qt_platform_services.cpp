@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <utility>
 
 #include "window_system_wait.h"
 
@@ -174,12 +175,34 @@ void QtPlatformServices::flushWhenIdle() {
 }
 
 void QtPlatformServices::playPop(const std::string& path) {
-    sound_.play(path);
+    if (soundOn_) {
+        sound_.play(path);
+    }
+}
+
+void QtPlatformServices::setSoundOn(bool on) {
+    soundOn_ = on;
+    if (!on) {
+        sound_.letGo();
+    } else if (atBoard_ && !soundPath_.empty()) {
+        sound_.keepReady(soundPath_);
+    }
+}
+
+std::string QtPlatformServices::soundTrouble() const {
+    return sound_.trouble();
+}
+
+void QtPlatformServices::onSoundTroubleChange(std::function<void()> onChange) {
+    sound_.onTroubleChange(std::move(onChange));
 }
 
 void QtPlatformServices::keepSoundReady(const std::string& path) {
     soundPath_ = path;
     atBoard_ = true;
+    if (!soundOn_) {
+        return;
+    }
     sound_.keepReady(path);
     // A player who leaves the window for another one is not at the board, whatever screen it shows.
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -195,7 +218,7 @@ void QtPlatformServices::letSoundRest() {
 }
 
 void QtPlatformServices::followActivation(Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive && atBoard_) {
+    if (state == Qt::ApplicationActive && atBoard_ && soundOn_) {
         sound_.keepReady(soundPath_);
     } else if (state != Qt::ApplicationActive) {
         sound_.letGo();

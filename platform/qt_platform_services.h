@@ -73,6 +73,13 @@ class QtPlatformServices : public PlatformServices {
     void keepSoundReady(const std::string& path);
     /// The player has left the board: the device closes after a quiet spell.
     void letSoundRest();
+    /// The player's sound switch: while off, pops are dropped and no device is opened (one open closes
+    /// after its quiet spell).
+    void setSoundOn(bool on);
+    /// Why the game is silent although the switch is on, in the system's words; empty while it is not.
+    std::string soundTrouble() const;
+    /// `onChange` runs on the event thread whenever soundTrouble() changes.
+    void onSoundTroubleChange(std::function<void()> onChange);
     void beep() override;
     /// Both flush the animation before the box opens.
     bool askOkCancel(const PlayerText& text, const std::string& title) override;
@@ -103,6 +110,7 @@ class QtPlatformServices : public PlatformServices {
     SoundPlayer sound_;
     std::string soundPath_;
     bool atBoard_ = false;
+    bool soundOn_ = true;
     QMetaObject::Connection activation_;
     std::mt19937_64 random_;
 };

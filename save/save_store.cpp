@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using save_system::isAbsolute;
 using save_system::kNewSaveMode;
-using save_system::kSaveName;
 using save_system::missingFolderReason;
 
 }  // namespace
@@ -125,10 +124,11 @@ std::string joinProgramPath(const std::string& folder, const std::string& name) 
 }
 
 SaveStore::SaveStore(const std::string& programFolder, const std::string& userFolder,
-                     const std::string& installedFolder, SaveFileSystem* files)
+                     const std::string& installedFolder, SaveFileSystem* files, const std::string& name)
     : player_(::geteuid()),
+      name_(name),
       userFolder_(userFolder),
-      userSave_(joinProgramPath(userFolder, kSaveName)),
+      userSave_(joinProgramPath(userFolder, name)),
       files_(files ? files : &ownFiles_) {
     placeSaves(programFolder, installedFolder);
 }
@@ -139,8 +139,9 @@ SaveStore::~SaveStore() {
     }
 }
 
-SaveStore SaveStore::forProgram(const std::string& programFolder, const std::string& userFolder) {
-    return SaveStore(programFolder, userFolder, ZIPGLOW_INSTALLED_BINDIR);
+SaveStore SaveStore::forProgram(const std::string& programFolder, const std::string& userFolder,
+                                const std::string& name) {
+    return SaveStore(programFolder, userFolder, ZIPGLOW_INSTALLED_BINDIR, nullptr, name);
 }
 
 bool SaveStore::isPrivateFolder(const std::string& folder) const {
@@ -200,7 +201,7 @@ std::optional<std::string> SaveStore::openWriteFolder() {
 
 SaveStore::FileIdentity SaveStore::saveNow() const {
     struct stat status {};
-    if (folder_ < 0 || ::fstatat(folder_, kSaveName, &status, 0) != 0) {
+    if (folder_ < 0 || ::fstatat(folder_, name_.c_str(), &status, 0) != 0) {
         return {};
     }
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
@@ -210,7 +211,7 @@ SaveStore::FileIdentity SaveStore::saveNow() const {
 
 std::optional<std::string> SaveStore::replaceSave(const std::string& text) {
     // The new save takes the place of the file that holds the old one, the player's symlink staying.
-    const WriteTarget target = targetAt(folder_, kSaveName, player_);
+    const WriteTarget target = targetAt(folder_, name_, player_);
     std::optional<std::string> failure =
         replaceDurably(*files_, target.folder, target.name, text, target.mode);
     if (target.owned >= 0) {

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "save/save_files.h"
 #include "save/save_format.h"
 #include "save/save_slot.h"
+#include "save/text_slot.h"
 
 namespace zipglow {
 
@@ -30,7 +32,7 @@ std::string joinProgramPath(const std::string& folder, const std::string& name);
 /// On Windows the same rules hold with the system's means: a folder is the player's own by its owner and
 /// access list, links and junctions are never read through, the save's folder is held open so that it
 /// cannot be renamed or removed while the game runs, and modes have no meaning.
-class SaveStore : public SaveSlot {
+class SaveStore : public SaveSlot, public TextSlot {
   public:
     /// Decides once, now, where saves go: a program folder equal to `installedFolder` (where a
     /// system-wide install puts the program), or one that another user owns or may write to, is never
@@ -40,14 +42,22 @@ class SaveStore : public SaveSlot {
     /// The folder saves go to is opened once, when it is first there, and every save is written relative
     /// to it: renaming the folders around it while the game runs cannot send the save anywhere else.
     /// `files` does the writing when given, and must then outlive the store.
+    ///
+    /// `name` is the file's name: the save's own by default; the game's other small files (the best games,
+    /// the settings) are kept beside it by stores of their own, under the same rules.
     SaveStore(const std::string& programFolder, const std::string& userFolder,
-              const std::string& installedFolder = {}, SaveFileSystem* files = nullptr);
+              const std::string& installedFolder = {}, SaveFileSystem* files = nullptr,
+              const std::string& name = kSaveFileName);
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
+    /// The save's own file name.
+    static constexpr const char* kSaveFileName = "save.dat";
+
     /// The store of the running program, whose folder is compared with the configured install folder.
-    static SaveStore forProgram(const std::string& programFolder, const std::string& userFolder);
+    static SaveStore forProgram(const std::string& programFolder, const std::string& userFolder,
+                                const std::string& name = kSaveFileName);
 
     /// The save load() reads: the one where saves are written when it exists, otherwise the one in the
     /// other folder when that exists, otherwise (no save anywhere) the write location.
@@ -57,6 +67,7 @@ class SaveStore : public SaveSlot {
     /// Where the last load() moved an unreadable save; empty when it moved nothing.
     const std::string& keptAsidePath() const { return keptAside_; }
     std::string unreadablePath() const override { return keptAside_.empty() ? readPath() : keptAside_; }
+    const std::string& filePath() const override { return writePath_; }
 
     /// Reads the save at readPath(). With nothing there it returns NoSave and leaves an empty save (mode
     /// 0600) at the write location. Anything that is not a readable save, including a FIFO, a device, a
@@ -76,6 +87,10 @@ class SaveStore : public SaveSlot {
     /// file behind, except a failure to sync the folder, which comes after the new save took its place
     /// and is reported because the save may not survive a power cut.
     std::optional<std::string> write(const std::string& text) override;
+    /// Reads the file at readPath() as load() does, without judging its text: `readable` says whether the
+    /// bytes read are good, and a file that is not (or that cannot be read at all) is kept aside as load()
+    /// keeps an unreadable save. Nothing is created when nothing is there.
+    TextReadResult readText(const std::function<bool(const std::string&)>& readable) override;
     /// Writes at once, on the caller's thread.
     void autosave(const std::string& text) override { autosaveFailure_ = write(text); }
     std::optional<std::string> autosaveFailure() const override { return autosaveFailure_; }
@@ -119,6 +134,7 @@ class SaveStore : public SaveSlot {
 #ifndef _WIN32
     uid_t player_;
 #endif
+    std::string name_;
     std::string userFolder_;
     std::string userSave_;
     std::string programSave_;

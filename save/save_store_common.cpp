@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "files/small_file.h"
 #include "save/save_files.h"
@@ -18,7 +19,6 @@ namespace zipglow {
 namespace {
 
 using save_system::isAbsolute;
-using save_system::kSaveName;
 
 // A save is about 300 bytes; reading stops here so that a huge stray file cannot exhaust memory.
 constexpr std::size_t kMostBytesRead = 1 << 20;
@@ -31,7 +31,7 @@ void SaveStore::placeSaves(const std::string& programFolder, const std::string& 
     // they put there for the player to open; the store then knows only the per-user save.
     const bool installed = !installedFolder.empty() && programFolder == installedFolder;
     const bool usable = !installed && isAbsolute(programFolder) && isPrivateFolder(programFolder);
-    programSave_ = usable ? joinProgramPath(programFolder, kSaveName) : userSave_;
+    programSave_ = usable ? joinProgramPath(programFolder, name_) : userSave_;
     inUserFolder_ = !usable || !acceptsNewFilesBeside(programSave_);
     writePath_ = inUserFolder_ ? userSave_ : programSave_;
     openWriteFolder();
@@ -47,30 +47,43 @@ std::string SaveStore::readPath() const {
 }
 
 SaveReadResult SaveStore::load() {
-    keptAside_.clear();
-    const std::string path = readPath();
-    if (!isAbsolute(path)) {
-        return {SaveReadStatus::NoSave, {}};
-    }
-    clearLeftTemporaries();
-    const Entry entry = inspect(path);
-    if (entry.kind == Entry::Kind::Missing) {
+    SaveReadResult result;
+    const TextReadResult text = readText([&result](const std::string& bytes) {
+        result = parseSave(bytes);
+        return result.status != SaveReadStatus::Unreadable;
+    });
+    if (text.status == TextReadStatus::Missing) {
         createEmptySave();
         lastSeen_ = saveNow();
         return {SaveReadStatus::NoSave, {}};
     }
-    const bool isSave = entry.kind == Entry::Kind::Save;
-    const SmallFile file = isSave ? readSmallFile(entry.file, kMostBytesRead) : SmallFile{};
-    SaveReadResult result =
-        isSave && file.error.empty() ? parseSave(file.bytes) : SaveReadResult{SaveReadStatus::Unreadable, {}};
-    if (isSave && !file.error.empty()) {
-        result.readError = file.error;
-    }
-    if (result.status == SaveReadStatus::Unreadable) {
-        keptAside_ = save_system::keepAside(path);
-    }
     lastSeen_ = saveNow();
-    return result;
+    if (text.status == TextReadStatus::Read) {
+        return result;
+    }
+    SaveReadResult unreadable{SaveReadStatus::Unreadable, {}};
+    unreadable.readError = text.readError;
+    return unreadable;
+}
+
+TextReadResult SaveStore::readText(const std::function<bool(const std::string&)>& readable) {
+    keptAside_.clear();
+    const std::string path = readPath();
+    if (!isAbsolute(path)) {
+        return {TextReadStatus::Missing, {}};
+    }
+    clearLeftTemporaries();
+    const Entry entry = inspect(path);
+    if (entry.kind == Entry::Kind::Missing) {
+        return {TextReadStatus::Missing, {}};
+    }
+    const bool isFile = entry.kind == Entry::Kind::Save;
+    SmallFile file = isFile ? readSmallFile(entry.file, kMostBytesRead) : SmallFile{};
+    if (!isFile || !file.error.empty() || !readable(file.bytes)) {
+        keptAside_ = save_system::keepAside(path);
+        return {TextReadStatus::Unreadable, {}, isFile ? file.error : std::string()};
+    }
+    return {TextReadStatus::Read, std::move(file.bytes)};
 }
 
 std::optional<std::string> SaveStore::write(const std::string& text) {

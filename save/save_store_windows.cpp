@@ -23,7 +23,6 @@ namespace {
 
 using save_system::isAbsolute;
 using save_system::kNewSaveMode;
-using save_system::kSaveName;
 
 bool isSeparator(char c) {
     return c == '\\' || c == '/';
@@ -72,9 +71,10 @@ std::string joinProgramPath(const std::string& folder, const std::string& name) 
 }
 
 SaveStore::SaveStore(const std::string& programFolder, const std::string& userFolder,
-                     const std::string& installedFolder, SaveFileSystem* files)
-    : userFolder_(userFolder),
-      userSave_(joinProgramPath(userFolder, kSaveName)),
+                     const std::string& installedFolder, SaveFileSystem* files, const std::string& name)
+    : name_(name),
+      userFolder_(userFolder),
+      userSave_(joinProgramPath(userFolder, name)),
       files_(files ? files : &ownFiles_) {
     placeSaves(programFolder, installedFolder);
 }
@@ -85,9 +85,10 @@ SaveStore::~SaveStore() {
     }
 }
 
-SaveStore SaveStore::forProgram(const std::string& programFolder, const std::string& userFolder) {
+SaveStore SaveStore::forProgram(const std::string& programFolder, const std::string& userFolder,
+                                const std::string& name) {
     // The zip is unpacked wherever the player likes; there is no installed copy to tell apart.
-    return SaveStore(programFolder, userFolder);
+    return SaveStore(programFolder, userFolder, {}, nullptr, name);
 }
 
 bool SaveStore::isPrivateFolder(const std::string& folder) const {
@@ -159,7 +160,7 @@ SaveStore::FileIdentity SaveStore::saveNow() const {
 }
 
 std::optional<std::string> SaveStore::replaceSave(const std::string& text) {
-    return replaceDurably(*files_, folder_, kSaveName, text, kNewSaveMode);
+    return replaceDurably(*files_, folder_, name_, text, kNewSaveMode);
 }
 
 }  // namespace zipglow

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 
 #include "audio_device_use.h"
 #include "pop_mixer.h"
@@ -29,8 +30,10 @@ constexpr milliseconds kCheck{500};
 /// device that stopped or failed again while it is held, and says, once, why the game is silent.
 class Worker : public QObject {
   public:
-    Worker(PopMixer& mixer, AudioDeviceUse& use, SoundOutputSource& source)
-        : mixer_(mixer), use_(use), source_(source) {
+    /// `report` is told why the game is silent, or "" once the device plays.
+    Worker(PopMixer& mixer, AudioDeviceUse& use, SoundOutputSource& source,
+           std::function<void(const std::string&)> report)
+        : mixer_(mixer), use_(use), source_(source), report_(std::move(report)) {
         check_ = new QTimer(this);
         check_->setInterval(kCheck);
         connect(check_, &QTimer::timeout, this, &Worker::check);
@@ -71,6 +74,7 @@ class Worker : public QObject {
             fail(error);
             return;
         }
+        report_({});
         check_->start();
     }
 
@@ -102,6 +106,7 @@ class Worker : public QObject {
     }
 
     void tell(const std::string& error) {
+        report_(error);
         if (!error.empty() && !told_) {
             told_ = true;
             std::fprintf(stderr, "zipglow: playing without sound: %s\n", error.c_str());
@@ -111,6 +116,7 @@ class Worker : public QObject {
     PopMixer& mixer_;
     AudioDeviceUse& use_;
     SoundOutputSource& source_;
+    std::function<void(const std::string&)> report_;
     std::unique_ptr<SoundOutput> output_;
     QTimer* check_ = nullptr;
     QTimer* retry_ = nullptr;
@@ -132,6 +138,11 @@ struct SoundPlayer::Shared {
     QThread thread;
     /// Lives on `thread` once started, and owns the audio output.
     Worker* worker = nullptr;
+    mutable std::mutex troubleLock;
+    std::string trouble;
+    /// Lives on the player's own thread; the sound thread tells it of a change through the event loop.
+    QObject troubleContext;
+    std::function<void()> onTroubleChange;
 };
 
 namespace {
@@ -154,6 +165,15 @@ SoundPlayer::~SoundPlayer() {
     if (!shared_->thread.wait(QDeadlineTimer(kLongestExitWait.count()))) {
         leftRunning.store(shared_.release());
     }
+}
+
+std::string SoundPlayer::trouble() const {
+    const std::lock_guard lock(shared_->troubleLock);
+    return shared_->trouble;
+}
+
+void SoundPlayer::onTroubleChange(std::function<void()> onChange) {
+    shared_->onTroubleChange = std::move(onChange);
 }
 
 void SoundPlayer::keepReady(const std::string& path) {
@@ -199,7 +219,24 @@ void SoundPlayer::loadOnSoundThread(const std::string& path) {
     int none = -1;
     shared.playsWhileLoading.compare_exchange_strong(none, 0);
     if (!shared.worker) {
-        shared.worker = new Worker(shared.mixer, shared.use, *shared.source);
+        shared.worker =
+            new Worker(shared.mixer, shared.use, *shared.source, [&shared](const std::string& error) {
+                {
+                    const std::lock_guard lock(shared.troubleLock);
+                    if (shared.trouble == error) {
+                        return;
+                    }
+                    shared.trouble = error;
+                }
+                QMetaObject::invokeMethod(
+                    &shared.troubleContext,
+                    [&shared] {
+                        if (shared.onTroubleChange) {
+                            shared.onTroubleChange();
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
         shared.worker->moveToThread(&shared.thread);
         QObject::connect(&shared.thread, &QThread::finished, shared.worker, &QObject::deleteLater);
         shared.thread.start();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,8 @@ class SoundOutputSource;
 /// times a second, silence included, while opening one takes milliseconds. A play finding it closed opens
 /// it and waits for it. A device that stops (the sound server went away) or would not open is tried again
 /// every few seconds while held. A file that cannot be played, or no audio device, leaves the game silent
-/// and says why in one line on stderr, once. Destroying the player never waits long, whatever the sound server does.
+/// and says why in one line on stderr, once. Destroying the player never waits long, whatever the sound
+/// server does.
 ///
 /// Used from one thread, the one that made it.
 class SoundPlayer {
@@ -52,6 +54,11 @@ class SoundPlayer {
     /// Plays `path` and returns at once. A file other than the last one asked for is loaded first, in the
     /// background; plays asked for while it loads start as soon as it is loaded.
     void play(const std::string& path);
+    /// Why the game is silent now (no device, a device that stopped, a sound that cannot be played), or
+    /// empty while the sound works or has not been tried. `onChange` runs on the thread that made the
+    /// player whenever that changes.
+    std::string trouble() const;
+    void onTroubleChange(std::function<void()> onChange);
 
   private:
     struct Shared;

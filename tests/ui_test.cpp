@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -129,8 +130,7 @@ class UiTest : public testing::Test {
 TEST_F(UiTest, MenuAndGameScreensShowTheirControls) {
     EXPECT_EQ(window.size(), QSize(330, 453));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZipGlow(PC版 by Mossfen）"));
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.minimumSize(), QSize(330, 453)) << "the designed size is the smallest";
     EXPECT_TRUE(window.btNewGame()->isVisible());
     EXPECT_TRUE(window.btResume()->isVisible());
     EXPECT_TRUE(window.btList()->isVisible());
@@ -437,8 +437,9 @@ TEST_F(UiTest, AssistiveTechnologySeesNamedButtonsItCanPressABoardAndAScorePanel
 
 TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
     click(window.btList());
-    CreditsWindow* credits = window.FHelp();
+    QPointer<CreditsWindow> credits = window.FHelp();
     ASSERT_TRUE(credits->isVisible());
+    EXPECT_EQ(credits->minimumSize(), credits->maximumSize()) << "one size, laid out for its text";
     EXPECT_EQ(credits->windowTitle(), QStringLiteral("山寨者说明"));
     auto* text = credits->findChild<QPlainTextEdit*>();
     ASSERT_NE(text, nullptr);
@@ -448,9 +449,11 @@ TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
     QTest::keyClicks(text, QStringLiteral("typed"));
     EXPECT_EQ(text->toPlainText(), shownText) << "read, never typed into";
     QTest::keyClick(text, Qt::Key_Escape);
-    EXPECT_FALSE(credits->isVisible()) << "Escape closes it";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(credits.isNull()) << "Escape closes it, and its memory goes with it";
     EXPECT_FALSE(game.screen().FHelp);
     click(window.btList());
+    credits = window.FHelp();
     ASSERT_TRUE(credits->isVisible());
 
     platform.answers = {false};
@@ -458,7 +461,7 @@ TEST_F(UiTest, CreditsWindowOpensAndClosesWithAConfirmedQuit) {
     EXPECT_TRUE(credits->isVisible());
     platform.answers = {true};
     EXPECT_TRUE(window.close());
-    EXPECT_FALSE(credits->isVisible());
+    EXPECT_TRUE(credits.isNull() || !credits->isVisible());
     EXPECT_EQ(platform.told, std::vector<std::string>{"感谢使用！by Mossfen"});
 }
 

@@ -77,6 +77,16 @@ Ein neues Spiel beginnt.</translation>
         <source>存档已被游戏的另一个副本改动</source>
         <translation>eine andere Kopie des Spiels hat den Spielstand geändert</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>Die Bestenliste konnte nicht gelesen werden. Sie wurde aufbewahrt unter:
+%1
+
+Die Bestenliste beginnt von vorn.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
         <translation>Highscore, Level, Levelziel und Punkte</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>Bestenliste öffnen: deine zehn besten Spiele (F2)</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>Spielanleitung öffnen (F1)</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>Farbzeichen</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>Jede Farbe mit eigenem Zeichen auf ihren Feldern: an (F3)</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>Jede Farbe mit eigenem Zeichen auf ihren Feldern: aus (F3)</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>Ergebnis des Levels</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>Noch keine Spiele. Wenn ein Spiel endet, steht seine Punktzahl hier.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>Beispiel: drei rote Felder, die sich berühren; ein Klick bringt 45 Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>Klicke auf zwei oder mehr Felder einer Farbe, die sich oben, unten, links oder rechts berühren: Die ganze Gruppe verschwindet und bringt 5 × n² Punkte (n Felder).
+Die Felder darüber fallen in die Lücken, leere Spalten rücken nach links.
+Ist keine Gruppe mehr da, endet das Level: n übrige Felder (weniger als 10) bringen 2000 − 20 × n² Bonuspunkte.
+Erreichst du das Ziel des Levels, geht es ins nächste; sonst ist das Spiel vorbei und kommt in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>Tasten: Pfeile bewegen, Enter oder Leertaste räumt die Gruppe ab, Esc zurück zum Menü
+F1 Spielanleitung · F2 Bestenliste · F3 Farbzeichen · M Ton an/aus · F11 Vollbild</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Spielanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Das Spiel läuft bereits, antwortet aber nicht:
+%1
+
+Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und starte das Spiel dann neu.</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Klicken oder eine Taste drücken</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>Das Spiel läuft bereits, antwortet aber nicht:
-%1
-
-Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und starte das Spiel dann neu.</translation>
     </message>
 </context>
 </TS>

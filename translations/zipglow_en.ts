@@ -77,6 +77,16 @@ A new game begins.</translation>
         <source>存档已被游戏的另一个副本改动</source>
         <translation>another copy of the game has changed the saved game</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>The leaderboard file could not be read. It was kept at:
+%1
+
+The leaderboard starts afresh.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@ For bug reports and ideas only. Thank you!</translation>
         <translation>High score, stage, stage target and score</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>Open the leaderboard: your ten best games (F2)</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>Open the rules (F1)</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>Colour marks</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>Each colour&apos;s own mark on its cells: on (F3)</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>Each colour&apos;s own mark on its cells: off (F3)</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>Stage result</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>No games yet. When a game ends, its score is listed here.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>Example: three red cells that touch; a click on them scores 45</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>Click a group of two or more cells of one colour that touch up, down, left or right: the whole group pops for 5 × n² points (n cells).
+The cells above fall into the gaps, and empty columns close up to the left.
+When no group is left the stage ends: n cells left over (fewer than 10) give a bonus of 2000 − 20 × n².
+Reach the stage&apos;s target to go on to the next stage; otherwise the game is over and enters the leaderboard.</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>Keys: arrows move, Enter or Space pops, Escape goes back to the menu
+F1 how to play · F2 leaderboard · F3 colour marks · M sound on/off · F11 full screen</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>How to play</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>The game is already running but does not answer:
+%1
+
+Switch to its open window; if you cannot find it, end it first, then start the game again.</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@ For bug reports and ideas only. Thank you!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Click or press any key</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>The game is already running but does not answer:
-%1
-
-Switch to its open window; if you cannot find it, end it first, then start the game again.</translation>
     </message>
 </context>
 </TS>

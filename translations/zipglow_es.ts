@@ -77,6 +77,16 @@ Se empezará una partida nueva.</translation>
         <source>存档已被游戏的另一个副本改动</source>
         <translation>otra copia del juego ha cambiado la partida guardada</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>No se pudo leer el archivo de la clasificación. Se ha guardado en:
+%1
+
+La clasificación empieza de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
         <translation>Récord, nivel, objetivo del nivel y puntuación</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>Abre la clasificación: tus diez mejores partidas (F2)</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>Abre las reglas (F1)</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>Marcas de color</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>Cada color con su propia marca en sus casillas: activado (F3)</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>Cada color con su propia marca en sus casillas: desactivado (F3)</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>Resultado del nivel</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>Todavía no hay partidas. Cuando termine una partida, su puntuación aparecerá aquí.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>Ejemplo: tres casillas rojas que se tocan; un clic da 45 puntos</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>Haz clic en un grupo de dos o más casillas de un color que se tocan arriba, abajo, a la izquierda o a la derecha: todo el grupo desaparece y da 5 × n² puntos (n casillas).
+Las casillas de arriba caen a los huecos y las columnas vacías se juntan hacia la izquierda.
+Cuando no queda ningún grupo, el nivel termina: n casillas sobrantes (menos de 10) dan 2000 − 20 × n² puntos extra.
+Si alcanzas el objetivo del nivel, pasas al siguiente; si no, la partida termina y entra en la clasificación.</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>Teclas: flechas para moverse, Intro o Espacio para quitar el grupo, Esc para volver al menú
+F1 cómo se juega · F2 clasificación · F3 marcas de color · M sonido · F11 pantalla completa</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Cómo se juega</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>El juego ya está abierto, pero no responde:
+%1
+
+Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a iniciar el juego.</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Haz clic o pulsa una tecla</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>El juego ya está abierto, pero no responde:
-%1
-
-Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a iniciar el juego.</translation>
     </message>
 </context>
 </TS>

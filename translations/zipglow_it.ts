@@ -77,6 +77,16 @@ Si comincia una nuova partita.</translation>
         <source>存档已被游戏的另一个副本改动</source>
         <translation>un’altra copia del gioco ha modificato la partita salvata</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>Impossibile leggere il file della classifica. È stato conservato in:
+%1
+
+La classifica riparte da zero.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@ Solo per segnalare bug e idee. Grazie!</translation>
         <translation>Record, livello, obiettivo del livello e punteggio</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>Apri la classifica: le tue dieci migliori partite (F2)</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>Apri le regole (F1)</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>Segni dei colori</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>Ogni colore con il proprio segno sulle caselle: attivo (F3)</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>Ogni colore con il proprio segno sulle caselle: disattivo (F3)</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>Risultato del livello</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>Ancora nessuna partita. Quando una partita finisce, il punteggio compare qui.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Posto</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>Esempio: tre caselle rosse che si toccano; un clic vale 45 punti</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>Fai clic su un gruppo di due o più caselle dello stesso colore che si toccano sopra, sotto, a sinistra o a destra: l’intero gruppo sparisce e vale 5 × n² punti (n caselle).
+Le caselle sopra cadono nei vuoti e le colonne vuote si stringono verso sinistra.
+Quando non resta alcun gruppo il livello finisce: n caselle rimaste (meno di 10) danno un bonus di 2000 − 20 × n².
+Raggiungi l’obiettivo del livello per passare al successivo; altrimenti la partita finisce ed entra in classifica.</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>Tasti: frecce per muoversi, Invio o Spazio per far sparire il gruppo, Esc per tornare al menu
+F1 regole · F2 classifica · F3 segni dei colori · M audio · F11 schermo intero</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Come si gioca</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Il gioco è già in esecuzione, ma non risponde:
+%1
+
+Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il gioco.</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@ Solo per segnalare bug e idee. Grazie!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Fai clic o premi un tasto</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>Il gioco è già in esecuzione, ma non risponde:
-%1
-
-Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il gioco.</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,16 @@
         <source>存档已被游戏的另一个副本改动</source>
         <translation>ゲームの別のコピーがセーブデータを書き換えました</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>ランキングのファイルを読み込めませんでした。次の場所に残してあります：
+%1
+
+ランキングは最初からになります。</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@
         <translation>ハイスコア、ステージ、ステージの目標、スコア</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>ランキング</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>ランキングを開きます：ベスト10のゲーム（F2キー）</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>遊び方を開きます（F1キー）</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>色のしるし</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>色ごとのしるしをマスに表示：オン（F3キー）</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>色ごとのしるしをマスに表示：オフ（F3キー）</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>ステージの結果</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>ランキング</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>まだ記録がありません。ゲームが終わると、ここにスコアが載ります。</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>ステージ</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>例：つながった赤いマス3つ。クリックで45点</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>上下左右につながった同じ色のマス2つ以上をクリックすると、まとめて消えて 5 × n² 点（n はマスの数）。
+上のマスが落ちてすき間を埋め、空いた列は左に詰まります。
+消せるグループがなくなるとステージ終了：残り n 個（10個未満）なら 2000 − 20 × n² のボーナス。
+スコアがステージの目標に届けば次のステージへ。届かなければゲームオーバーで、成績はランキングに載ります。</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>キー：矢印で移動、Enter かスペースで消す、Esc でメニューへ
+F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン・オフ　F11 全画面</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>遊び方</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>ゲームはすでに起動していますが、応答しません：
+%1
+
+開いているゲームのウィンドウに切り替えてください。見つからない場合は、先にそれを終了してから、ゲームを起動し直してください。</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@
     <message>
         <source>点击或按任意键继续</source>
         <translation>クリックかキーを押して続ける</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>ゲームはすでに起動していますが、応答しません：
-%1
-
-開いているゲームのウィンドウに切り替えてください。見つからない場合は、先にそれを終了してから、ゲームを起動し直してください。</translation>
     </message>
 </context>
 </TS>

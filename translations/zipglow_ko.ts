@@ -77,6 +77,16 @@
         <source>存档已被游戏的另一个副本改动</source>
         <translation>게임의 다른 사본이 저장 파일을 바꿨어요</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>순위표 파일을 읽을 수 없어요. 다음 위치에 남겨 두었어요:
+%1
+
+순위표는 새로 시작해요.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@
         <translation>최고 점수, 스테이지, 스테이지 목표, 점수</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>순위표</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>순위표를 열어요: 가장 잘한 게임 10개 (F2 키)</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>게임 방법</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>게임 방법을 열어요 (F1 키)</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>색 표시</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>색마다 칸에 고유한 표시: 켜짐 (F3 키)</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>색마다 칸에 고유한 표시: 꺼짐 (F3 키)</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>스테이지 결과</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>순위표</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>아직 기록이 없어요. 게임이 끝나면 점수가 여기에 올라가요.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>순위</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>점수</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>스테이지</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>날짜</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>예: 서로 붙은 빨간 칸 3개, 클릭하면 45점</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>상하좌우로 붙은 같은 색 칸 2개 이상을 클릭하면 한꺼번에 사라지고 5 × n²점을 얻어요(n은 칸 수).
+위의 칸이 빈자리로 떨어지고, 빈 열은 왼쪽으로 당겨져요.
+없앨 수 있는 그룹이 없으면 스테이지가 끝나요: 남은 칸이 n개(10개 미만)면 2000 − 20 × n² 보너스를 받아요.
+점수가 스테이지 목표에 닿으면 다음 스테이지로, 아니면 게임이 끝나고 기록이 순위표에 올라가요.</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>키: 화살표로 이동, Enter나 스페이스로 없애기, Esc로 메뉴로
+F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F11 전체 화면</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>게임 방법</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>게임이 이미 실행 중이지만 응답하지 않아요.
+%1
+
+열려 있는 게임 창으로 전환하세요. 창을 찾을 수 없다면 먼저 게임을 종료한 뒤 다시 시작하세요.</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@
     <message>
         <source>点击或按任意键继续</source>
         <translation>클릭하거나 아무 키나 눌러 계속</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>게임이 이미 실행 중이지만 응답하지 않아요.
-%1
-
-열려 있는 게임 창으로 전환하세요. 창을 찾을 수 없다면 먼저 게임을 종료한 뒤 다시 시작하세요.</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,16 @@ Zaczyna się nowa gra.</translation>
         <source>存档已被游戏的另一个副本改动</source>
         <translation>inna kopia gry zmieniła zapis</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>Nie udało się odczytać pliku rankingu. Zachowano go tutaj:
+%1
+
+Ranking zaczyna się od nowa.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
         <translation>Rekord, etap, cel etapu i wynik</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>Otwórz ranking: dziesięć najlepszych gier (F2)</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>Otwórz zasady (F1)</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>Znaczki kolorów</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>Każdy kolor z własnym znaczkiem na polach: włączone (F3)</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>Każdy kolor z własnym znaczkiem na polach: wyłączone (F3)</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>Wynik etapu</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>Nie ma jeszcze żadnych gier. Gdy gra się skończy, jej wynik pojawi się tutaj.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>Etap</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>Przykład: trzy stykające się czerwone pola; kliknięcie daje 45 punktów</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>Kliknij grupę dwóch lub więcej pól jednego koloru, które stykają się u góry, u dołu, z lewej lub z prawej: cała grupa znika i daje 5 × n² punktów (n pól).
+Pola powyżej spadają w luki, a puste kolumny przesuwają się w lewo.
+Gdy nie zostanie żadna grupa, etap się kończy: n pozostałych pól (mniej niż 10) daje premię 2000 − 20 × n².
+Osiągnij cel etapu, by przejść do następnego; inaczej gra się kończy i trafia do rankingu.</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>Klawisze: strzałki przesuwają, Enter lub spacja usuwa grupę, Esc wraca do menu
+F1 zasady · F2 ranking · F3 znaczki kolorów · M dźwięk · F11 pełny ekran</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Gra jest już uruchomiona, ale nie odpowiada:
+%1
+
+Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją zamknij, a potem uruchom grę ponownie.</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Kliknij lub naciśnij dowolny klawisz</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>Gra jest już uruchomiona, ale nie odpowiada:
-%1
-
-Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją zamknij, a potem uruchom grę ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,16 @@ Um novo jogo começa.</translation>
         <source>存档已被游戏的另一个副本改动</source>
         <translation>outra cópia do jogo alterou o jogo salvo</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>Não foi possível ler o arquivo da classificação. Ele foi guardado em:
+%1
+
+A classificação começa do zero.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@ Só para erros e sugestões. Obrigado!</translation>
         <translation>Recorde, fase, meta da fase e pontuação</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>Classificação</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>Abre a classificação: seus dez melhores jogos (F2)</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>Abre as regras (F1)</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>Marcas de cor</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>Cada cor com sua própria marca nas casas: ligado (F3)</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>Cada cor com sua própria marca nas casas: desligado (F3)</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>Resultado da fase</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>Classificação</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>Ainda não há jogos. Quando um jogo termina, a pontuação aparece aqui.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>Exemplo: três casas vermelhas que se tocam; um clique vale 45 pontos</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>Clique em um grupo de duas ou mais casas da mesma cor que se tocam em cima, embaixo, à esquerda ou à direita: o grupo inteiro some e vale 5 × n² pontos (n casas).
+As casas de cima caem nos espaços vazios e as colunas vazias se juntam para a esquerda.
+Quando não sobra nenhum grupo, a fase termina: n casas restantes (menos de 10) dão um bônus de 2000 − 20 × n².
+Alcance a meta da fase para seguir para a próxima; senão o jogo acaba e entra na classificação.</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>Teclas: setas movem, Enter ou Espaço faz o grupo sumir, Esc volta ao menu
+F1 como jogar · F2 classificação · F3 marcas de cor · M som · F11 tela cheia</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Como jogar</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>O jogo já está aberto, mas não responde:
+%1
+
+Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o jogo de novo.</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@ Só para erros e sugestões. Obrigado!</translation>
     <message>
         <source>点击或按任意键继续</source>
         <translation>Clique ou aperte uma tecla</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>O jogo já está aberto, mas não responde:
-%1
-
-Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o jogo de novo.</translation>
     </message>
 </context>
 </TS>

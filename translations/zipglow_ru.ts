@@ -77,6 +77,16 @@
         <source>存档已被游戏的另一个副本改动</source>
         <translation>другая копия игры изменила сохранение</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>Не удалось прочитать файл таблицы рекордов. Он сохранён здесь:
+%1
+
+Таблица рекордов начнётся заново.</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@
         <translation>Рекорд, уровень, цель уровня и очки</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>Таблица рекордов</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>Открыть таблицу рекордов: десять лучших игр (F2)</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>Открыть правила (F1)</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>Значки цветов</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>У каждого цвета свой значок на клетках: вкл. (F3)</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>У каждого цвета свой значок на клетках: выкл. (F3)</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>Итог уровня</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>Таблица рекордов</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>Пока нет ни одной игры. Когда игра закончится, её счёт появится здесь.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Дата</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>Пример: три соседние красные клетки; щелчок по ним даёт 45 очков</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>Щёлкните по группе из двух и более клеток одного цвета, соседних сверху, снизу, слева или справа: вся группа исчезает и приносит 5 × n² очков (n клеток).
+Клетки сверху падают в пустоты, пустые столбцы сдвигаются влево.
+Когда групп не осталось, уровень заканчивается: за n оставшихся клеток (меньше 10) даётся бонус 2000 − 20 × n².
+Наберите цель уровня, чтобы перейти на следующий; иначе игра окончена и попадает в таблицу рекордов.</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>Клавиши: стрелки — перемещение, Enter или пробел — убрать группу, Esc — в меню
+F1 правила · F2 рекорды · F3 значки цветов · M звук · F11 полный экран</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>Игра уже запущена, но не отвечает:
+%1
+
+Переключитесь на её открытое окно; если не можете его найти, сначала завершите игру, а потом запустите её снова.</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@
     <message>
         <source>点击或按任意键继续</source>
         <translation>Щёлкните или нажмите любую клавишу</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>Игра уже запущена, но не отвечает:
-%1
-
-Переключитесь на её открытое окно; если не можете его найти, сначала завершите игру, а потом запустите её снова.</translation>
     </message>
 </context>
 </TS>

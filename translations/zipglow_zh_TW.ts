@@ -77,6 +77,16 @@
         <source>存档已被游戏的另一个副本改动</source>
         <translation>存檔已被遊戲的另一個副本修改</translation>
     </message>
+    <message>
+        <source>排行榜文件无法读取，已保留在：
+%1
+
+排行榜将重新开始。</source>
+        <translation>排行榜檔案無法讀取，已保留在：
+%1
+
+排行榜將重新開始。</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::BoardView</name>
@@ -181,8 +191,106 @@
         <translation>最高分、關數、本關目標和得分</translation>
     </message>
     <message>
+        <source>排行榜</source>
+        <translation>排行榜</translation>
+    </message>
+    <message>
+        <source>打开排行榜：最好的十局（F2 键）</source>
+        <translation>開啟排行榜：最好的十局（F2 鍵）</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>打开玩法说明（F1 键）</source>
+        <translation>開啟玩法說明（F1 鍵）</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>顏色標記</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
+        <translation>每種顏色的方塊帶有自己的標記：開（F3 鍵）</translation>
+    </message>
+    <message>
+        <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
+        <translation>每種顏色的方塊帶有自己的標記：關（F3 鍵）</translation>
+    </message>
+    <message>
         <source>本关结果</source>
         <translation>本關結果</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::LeaderboardWindow</name>
+    <message>
+        <source>排行榜</source>
+        <translation>排行榜</translation>
+    </message>
+    <message>
+        <source>还没有记录。结束一局游戏后，成绩会记在这里。</source>
+        <translation>還沒有紀錄。結束一局遊戲後，成績會記在這裡。</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>关数</source>
+        <translation>關數</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesExample</name>
+    <message>
+        <source>示例：三个相连的红色方块，点击得 45 分</source>
+        <translation>範例：三個相連的紅色方塊，點擊得 45 分</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::RulesWindow</name>
+    <message>
+        <source>点击两个或更多上下左右相连的同色方块，整组消除，得 5 × n² 分（n 为方块数）。
+上面的方块落下填补空位，空列向左靠拢。
+没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
+得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
+        <translation>點擊兩個或更多上下左右相連的同色方塊，整組消除，得 5 × n² 分（n 為方塊數）。
+上面的方塊落下填補空位，空行向左靠攏。
+沒有可消除的組時本關結束：剩下 n 塊（少於 10 塊）另得 2000 − 20 × n² 獎勵分。
+得分達到本關目標即進入下一關，否則遊戲結束，成績記入排行榜。</translation>
+    </message>
+    <message>
+        <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+        <translation>鍵盤：方向鍵移動，Enter 或空白鍵消除，Esc 返回選單
+F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SingleInstance</name>
+    <message>
+        <source>游戏已经在运行，但没有响应：
+%1
+
+请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
+        <translation>遊戲已經在執行，但沒有回應：
+%1
+
+請切換到已經開啟的遊戲視窗；如果找不到它，請先結束它，再啟動遊戲。</translation>
     </message>
 </context>
 <context>
@@ -214,19 +322,6 @@
     <message>
         <source>点击或按任意键继续</source>
         <translation>點擊或按任意鍵繼續</translation>
-    </message>
-</context>
-<context>
-    <name>zipglow::SingleInstance</name>
-    <message>
-        <source>游戏已经在运行，但没有响应：
-%1
-
-请切换到已经打开的游戏窗口；如果找不到它，请先结束它，再启动游戏。</source>
-        <translation>遊戲已經在執行，但沒有回應：
-%1
-
-請切換到已經開啟的遊戲視窗；如果找不到它，請先結束它，再啟動遊戲。</translation>
     </message>
 </context>
 </TS>

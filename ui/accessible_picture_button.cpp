@@ -4,6 +4,7 @@
 
 #include "accessible_picture_button.h"
 
+#include "icon_button.h"
 #include "picture_button.h"
 
 namespace zipglow {
@@ -12,7 +13,8 @@ AccessiblePictureButton::AccessiblePictureButton(PictureButton* button)
     : QAccessibleWidget(button, QAccessible::Button) {}
 
 bool AccessiblePictureButton::isButton() const {
-    return widget()->focusPolicy() != Qt::NoFocus;
+    // A small picture button is reached by its own key rather than by Tab, and is a button all the same.
+    return widget()->focusPolicy() != Qt::NoFocus || qobject_cast<IconButton*>(widget()) != nullptr;
 }
 
 QAccessible::Role AccessiblePictureButton::role() const {
@@ -36,7 +38,8 @@ void AccessiblePictureButton::doAction(const QString& actionName) {
 }
 
 QAccessibleInterface* AccessiblePictureButton::factory(const QString& className, QObject* object) {
-    if (className == QLatin1String(PictureButton::staticMetaObject.className())) {
+    if (className == QLatin1String(PictureButton::staticMetaObject.className()) ||
+        className == QLatin1String(IconButton::staticMetaObject.className())) {
         return new AccessiblePictureButton(static_cast<PictureButton*>(object));
     }
     return nullptr;

@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTransform>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -56,22 +59,50 @@ QRect markBox(int index, const QRegion& inSight) {
 
 BoardView::BoardView(const Board& board, QWidget* parent) : QWidget(parent), board_(board) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(kBoardPixels, kBoardPixels);
+    resize(kBoardPixels, kBoardPixels);
+}
+
+qreal BoardView::scale() const {
+    return std::max<qreal>(width(), 1) / kBoardPixels;
+}
+
+qreal BoardView::pictureRatio() const {
+    return devicePixelRatioF() * scale();
 }
 
 const QPixmap& BoardView::cellPicture() {
     // The icon carries the picture at several sizes; take the one that fits this screen's scale.
-    const qreal scale = devicePixelRatioF();
-    if (cellPicture_.isNull() || cellPicture_.devicePixelRatio() != scale) {
+    const qreal ratio = pictureRatio();
+    if (cellPicture_.isNull() || cellPicture_.devicePixelRatio() != ratio) {
         cellPicture_ =
-            QIcon(QStringLiteral(":/pictures/cell.ico")).pixmap(QSize(kCellSize, kCellSize), scale);
+            QIcon(QStringLiteral(":/pictures/cell.ico")).pixmap(QSize(kCellSize, kCellSize), ratio);
+        cellPicture_.setDevicePixelRatio(ratio);
     }
     return cellPicture_;
+}
+
+const QPixmap& BoardView::colourMark(int colour) {
+    QPixmap& mark = colourMarks_Pictures_[static_cast<std::size_t>(colour - 1)];
+    const qreal ratio = pictureRatio();
+    if (mark.isNull() || mark.devicePixelRatio() != ratio) {
+        mark = QIcon(QStringLiteral(":/pictures/mark%1.ico").arg(colour))
+                   .pixmap(QSize(kCellSize, kCellSize), ratio);
+        mark.setDevicePixelRatio(ratio);
+    }
+    return mark;
+}
+
+void BoardView::showColourMarks(bool shown) {
+    if (shown != colourMarks_) {
+        colourMarks_ = shown;
+        update();
+    }
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
+    painter.scale(scale(), scale());
     const QPixmap& picture = cellPicture();
     for (int index = 0; index < kCellCount; ++index) {
         const Cell& cell = board_[index];
@@ -81,17 +112,21 @@ void BoardView::paintEvent(QPaintEvent*) {
         const QRectF box = cellRect(cell);
         painter.fillRect(box, QColor::fromRgb(cell.colour));
         painter.drawPixmap(box.topLeft(), picture);
+        const ColourIndex colour = board_.getBlockColor(index);
+        if (colourMarks_ && colour >= 1 && colour <= kColourCount) {
+            painter.drawPixmap(box.topLeft(), colourMark(colour));
+        }
     }
+    // What is in sight, in board pixels: out of sight are the window's edges and the score panel, which
+    // overlaps the board's top row of pixels.
+    const QRegion inSight = QTransform::fromScale(1 / scale(), 1 / scale()).map(visibleRegion());
     if (!groupMarks_.empty()) {
-        const QRect inSight = visibleRegion().boundingRect();
         for (const GroupMark& mark : groupMarks_) {
-            drawGroupMark(painter, mark, inSight);
+            drawGroupMark(painter, mark, inSight.boundingRect());
         }
     }
     if (markedCell_ >= 0) {
-        // Out of sight are the window's edges and the score panel, which overlaps the board's top row of
-        // pixels.
-        drawFocusMark(painter, QRectF(markBox(markedCell_, visibleRegion())), kMarkWidth, kMarkRadius);
+        drawFocusMark(painter, QRectF(markBox(markedCell_, inSight)), kMarkWidth, kMarkRadius);
     }
 }
 
@@ -145,7 +180,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const int index = cellAt(event->position());
+    const int index = cellUnder(event->position());
     if (index >= 0) {
         emit cellPressed(index);
     }

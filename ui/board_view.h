@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QPixmap>
+
 #include <QWidget>
+#include <array>
 
 #include <vector>
 
@@ -16,7 +18,8 @@ namespace zipglow {
 class Board;
 
 /// The board area: paints every cell from the model in one pass (its colour, then the cell picture over
-/// it, at the cell's own top and left) and reports a press on a visible cell by its index.
+/// it, at the cell's own top and left) and reports a press on a visible cell by its index. It paints in
+/// board pixels (the design's), scaled to whatever size the window's layout gives it.
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -25,6 +28,8 @@ class BoardView : public QWidget {
 
     /// The index of the visible cell under `point` (board pixels), or -1 for a gap or a hidden cell.
     int cellAt(QPointF point) const;
+    /// The same for `point` in the view's own pixels, at whatever size the window gives it.
+    int cellUnder(QPointF point) const { return cellAt(point / scale()); }
 
     /// Draws the keyboard focus around the board position `index` (its home place, whatever slides
     /// through it), or no focus for -1.
@@ -36,6 +41,10 @@ class BoardView : public QWidget {
     /// `cleared` cells a click on it would clear (0: it is alone). A hidden cell says the board is empty.
     void describeCell(int index, int cleared);
 
+    /// Draws each colour's own mark inside the stars, or not.
+    void showColourMarks(bool shown);
+    bool colourMarksShown() const { return colourMarks_; }
+
   signals:
     void cellPressed(int index);
 
@@ -44,10 +53,17 @@ class BoardView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    /// The cell picture and the colour marks at the size a cell has on screen.
     const QPixmap& cellPicture();
+    const QPixmap& colourMark(int colour);
+    /// Screen pixels of the view per board pixel, and the cell pictures' device pixel ratio.
+    qreal scale() const;
+    qreal pictureRatio() const;
 
     const Board& board_;
     QPixmap cellPicture_;
+    std::array<QPixmap, 5> colourMarks_Pictures_;
+    bool colourMarks_ = false;
     int markedCell_ = -1;
     std::vector<GroupMark> groupMarks_;
 };

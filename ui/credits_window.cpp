@@ -4,14 +4,9 @@
 
 #include "credits_window.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 
-#include "black_background.h"
+#include <utility>
 
 namespace zipglow {
 namespace {
@@ -26,14 +21,12 @@ const char* const kCredits = QT_TRANSLATE_NOOP("zipglow::CreditsWindow",
 
 }  // namespace
 
-CreditsWindow::CreditsWindow(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {
+CreditsWindow::CreditsWindow(std::function<void()> onClosed)
+    : SideWindow(QSize(312, 206), std::move(onClosed)) {
     setWindowTitle(tr("山寨者说明"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
-    fillBlack(*this);
-    resize(312, 206);
 
-    // The box keeps its size when the window is resized, and takes the focus when the window opens. It can be
-    // read and copied from, not typed into: nothing typed there would ever be read.
+    // The box takes the focus when the window opens. It can be read and copied from, not typed into:
+    // nothing typed there would ever be read.
     auto* text = new QPlainTextEdit(tr(kCredits), this);
     text->setReadOnly(true);
     text->setGeometry(8, 8, 297, 185);
@@ -41,34 +34,6 @@ CreditsWindow::CreditsWindow(std::function<void()> onClosed) : onClosed_(std::mo
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     setFocusProxy(text);
-}
-
-void CreditsWindow::open() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!isVisible() && screen != nullptr) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    show();
-    raise();
-    activateWindow();
-    setFocus();
-}
-
-void CreditsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void CreditsWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (onClosed_) {
-        onClosed_();
-    }
 }
 
 }  // namespace zipglow

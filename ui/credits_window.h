@@ -4,29 +4,17 @@
 
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
+#include "side_window.h"
 
 namespace zipglow {
 
-/// The credits window: six lines of credits in a box that can be read and copied from; Escape closes it.
-class CreditsWindow : public QWidget {
+/// The credits window: six lines of credits in a box that can be read and copied from.
+class CreditsWindow : public SideWindow {
     Q_OBJECT
 
   public:
-    /// `onClosed` runs when the player closes the window with its own close button.
+    /// `onClosed` runs when the window closes.
     explicit CreditsWindow(std::function<void()> onClosed);
-
-    /// Shows the window in the middle of the screen, or brings it to the front if it is already open.
-    void open();
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    std::function<void()> onClosed_;
 };
 
 }  // namespace zipglow

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zipglow {
 namespace {
@@ -36,15 +37,17 @@ FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void FocusRing::surround(const QRect& box) {
-    const int margin = kGap + kWidth;
+void FocusRing::surround(const QRect& box, qreal scale) {
+    scale_ = scale;
+    const int margin = static_cast<int>(std::lround((kGap + kWidth) * scale));
     setGeometry(box.adjusted(-margin, -margin, margin, margin));
     show();
+    update();
 }
 
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFocusMark(painter, rect(), kWidth, kPlateRadius + kGap + kWidth);
+    drawFocusMark(painter, rect(), kWidth * scale_, (kPlateRadius + kGap + kWidth) * scale_);
 }
 
 void drawFocusMark(QPainter& painter, const QRectF& outer, qreal width, qreal radius) {

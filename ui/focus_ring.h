@@ -17,11 +17,15 @@ class FocusRing : public QWidget {
   public:
     explicit FocusRing(QWidget* parent);
 
-    /// Puts the ring around `box`, in the parent's coordinates, and shows it.
-    void surround(const QRect& box);
+    /// Puts the ring around `box`, in the parent's coordinates, and shows it; `scale` is the window's
+    /// pixels per design pixel, by which the ring and its gap grow.
+    void surround(const QRect& box, qreal scale = 1);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    qreal scale_ = 1;
 };
 
 /// The look of the focus mark, on the menu and on the board: a light band of `width` along the inside of

@@ -24,9 +24,15 @@
 #include "credits_window.h"
 #include "flow/game.h"
 #include "focus_ring.h"
+#include "icon_button.h"
+#include "leaderboard_window.h"
 #include "picture_button.h"
 #include "picture_decoder.h"
+#include "rules_window.h"
+#include "save/leaderboard_keeper.h"
+#include "save/settings_keeper.h"
 #include "score_panel_view.h"
+#include "sound_switch_look.h"
 #include "stage_notice_view.h"
 
 namespace zipglow {
@@ -35,6 +41,13 @@ namespace {
 constexpr int kClientWidth = FrmZipGlow::kClientSize.width();
 constexpr int kClientHeight = FrmZipGlow::kClientSize.height();
 constexpr QPoint kInitialClientPosition{467, 194};
+
+// The designed places of the menu picture, the three buttons, the board and the score panel.
+constexpr QRect kMenuRect{0, 0, 330, 387};
+constexpr std::array<QRect, 3> kMenuButtonRects = {QRect(64, 168, 191, 57), QRect(64, 232, 193, 57),
+                                                   QRect(64, 296, 193, 57)};
+constexpr QRect kBoardRect{0, 120, kBoardPixels, kBoardPixels};
+constexpr QRect kPanelRect{0, 0, 329, 121};
 
 /// The window's usual place, moved in just enough to stay whole on a small or scaled screen.
 QPoint initialClientPosition() {
@@ -137,21 +150,20 @@ FrmZipGlow::FrmZipGlow(Game& game)
           [] { QCoreApplication::processEvents(); }) {
     setWindowTitle(tr("ZipGlow(PC版 by Mossfen）"));
     setWindowIcon(titleBarIcon());
-    // A fixed frame with the close button only: no minimise, no maximise, no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // Resizable and maximisable; never smaller than designed.
     setGeometry(QRect(initialClientPosition(), QSize(kClientWidth, kClientHeight)));
-    setFixedSize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth, kClientHeight);
     fillBlack(*this);
 
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
     buildMenu();
     Pgame_ = new BoardView(game_.board(), this);
-    Pgame_->move(0, 120);
+    layout_.place(Pgame_, kBoardRect);
+    buildControls();
     // Moves over the board reach it even with no button down: the mark follows the pointer.
     Pgame_->setMouseTracking(true);
     notice_ = new StageNoticeView(this);
-    notice_->setGeometry(35, 120 + 95, 260, 140);
+    layout_.place(notice_, QRect(QPoint(35, 120 + 95), StageNoticeView::kDesignSize));
     nameControls();
     connectInput();
     hint_ = std::make_unique<HintFinder>(
@@ -161,15 +173,15 @@ FrmZipGlow::FrmZipGlow(Game& game)
 
 void FrmZipGlow::buildMenu() {
     imgMenu_ = new PictureButton(QStringLiteral(":/pictures/menu.jpg"), this);
-    imgMenu_->setGeometry(0, 0, 330, 387);
+    layout_.place(imgMenu_, kMenuRect);
     menuRing_ = new FocusRing(this);  // over the menu picture, under the buttons
     btNewGame_ = new PictureButton(QStringLiteral(":/pictures/newgame.jpg"), this);
-    btNewGame_->setGeometry(64, 168, 191, 57);
     btResume_ = new PictureButton(QStringLiteral(":/pictures/resume.jpg"), this);
-    btResume_->setGeometry(64, 232, 193, 57);
     btList_ = new PictureButton(QStringLiteral(":/pictures/credits.jpg"), this);
-    btList_->setGeometry(64, 296, 193, 57);
     menuButtons_ = {btNewGame_, btResume_, btList_};
+    for (std::size_t button = 0; button < menuButtons_.size(); ++button) {
+        layout_.place(menuButtons_[button], kMenuButtonRects[button]);
+    }
     // The pictures are decoded on a thread of their own while the rest of the window is built and the first
     // board dealt, so that the first frame does not wait for them.
     pictures_ = std::make_unique<PictureDecoder>();
@@ -225,6 +237,18 @@ FrmZipGlow::~FrmZipGlow() {
     hint_.reset();
 }
 
+CreditsWindow* FrmZipGlow::FHelp() const {
+    return FHelp_;
+}
+
+RulesWindow* FrmZipGlow::rulesWindow() const {
+    return rules_;
+}
+
+LeaderboardWindow* FrmZipGlow::bestGamesWindow() const {
+    return bestGamesWindow_;
+}
+
 void FrmZipGlow::handle(InputKind kind, std::function<void()> handler) {
     input_.run(kind, std::move(handler));
     // Held input has run too once the queue is idle: the board is still, so a group may be marked again.
@@ -240,7 +264,8 @@ void FrmZipGlow::refreshMarks() {
         if (const int hinted = hint_ ? hint_->suggestion(game_.board()) : -1; hinted >= 0) {
             marks.push_back({game_.previewAt(hinted), kHintMarkStyle});
         }
-        const int cell = focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellAt(pointer_) : -1);
+        const int cell =
+            focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellUnder(pointer_) : -1);
         if (GroupPreview preview = game_.previewAt(cell); !preview.empty()) {
             marks.push_back({std::move(preview), kPreviewMarkStyle});
         }
@@ -332,6 +357,9 @@ bool FrmZipGlow::eventFilter(QObject* watched, QEvent* event) {
         keyRepeat_.released(*static_cast<QKeyEvent*>(event));
     } else if (type == QEvent::KeyPress) {
         const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        if (pressControlKey(keyEvent)) {
+            return true;
+        }
         if (const HistoryKey history = historyKey(keyEvent); history != HistoryKey::None) {
             // Held down, it takes back or plays again one move only, as a held Enter pops one group.
             if (!keyRepeat_.repeats(keyEvent)) {
@@ -374,13 +402,15 @@ void FrmZipGlow::syncFromModel() {
     Pgame_->setVisible(screen.Pgame);
     Pgame_->markCell(screen.Pgame && focus_.marked() ? focus_.cell() : -1);
     if (screen.imgMenu && focus_.marked()) {
-        menuRing_->surround(menuButton(focus_.button())->geometry());
+        menuRing_->surround(menuButton(focus_.button())->geometry(), layout_.scale());
     } else {
         menuRing_->hide();
     }
+    menuControls_.setVisible(screen.imgMenu);
     refreshMarks();
     notice_->display(game_.stageEndNotice());
     showScorePanel(screen.pGame2);
+    boardControls_.setVisible(screen.pGame2);
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
     Pgame_->update();
     showCredits(screen.FHelp);
@@ -397,7 +427,7 @@ void FrmZipGlow::syncFromModel() {
 void FrmZipGlow::showScorePanel(bool shown) {
     if (shown && !pGame2_) {
         pGame2_ = new ScorePanelView(this);
-        pGame2_->setGeometry(0, 0, 329, 121);
+        layout_.place(pGame2_, kPanelRect);
         pGame2_->setAccessibleName(tr("得分板"));
         pGame2_->setAccessibleDescription(tr("最高分、关数、本关目标和得分"));
     }
@@ -409,13 +439,170 @@ void FrmZipGlow::showScorePanel(bool shown) {
 
 void FrmZipGlow::showCredits(bool shown) {
     if (shown && !FHelp_) {
-        FHelp_ = std::make_unique<CreditsWindow>([this] { game_.creditsClosed(); });
+        FHelp_ = new CreditsWindow([this] { game_.creditsClosed(); });
     }
-    if (shown && !FHelp_->isVisible()) {
-        FHelp_->open();
-    } else if (!shown && FHelp_ && FHelp_->isVisible()) {
-        FHelp_->hide();
+    // Pressed again while open, perhaps behind the game window: brought to the front, over it.
+    if (shown && creditsAsked_ != game_.creditsAsked()) {
+        FHelp_->openOver(this);
+    } else if (!shown && FHelp_) {
+        FHelp_->close();
     }
+    creditsAsked_ = game_.creditsAsked();
+}
+
+void FrmZipGlow::buildControls() {
+    btBestGames_ = menuControls_.addButton(QStringLiteral(":/pictures/leaderboard.ico"), tr("排行榜"),
+                                           tr("打开排行榜：最好的十局（F2 键）"));
+    btRules_ = menuControls_.addButton(QStringLiteral(":/pictures/rules.ico"), tr("玩法"),
+                                       tr("打开玩法说明（F1 键）"));
+    btMenuSound_ = menuControls_.addButton(QStringLiteral(":/pictures/sound-on.ico"), {}, {});
+    btMarks_ = menuControls_.addButton(QStringLiteral(":/pictures/marks-off.ico"), tr("颜色标记"), {});
+    btSound_ = boardControls_.addButton(QStringLiteral(":/pictures/sound-on.ico"), {}, {});
+    connect(btBestGames_, &PictureButton::clicked, this, &FrmZipGlow::openBestGames);
+    connect(btRules_, &PictureButton::clicked, this, &FrmZipGlow::openRules);
+    connect(btMarks_, &PictureButton::clicked, this, &FrmZipGlow::switchColourMarks);
+    for (IconButton* sound : {btMenuSound_, btSound_}) {
+        connect(sound, &PictureButton::clicked, this, &FrmZipGlow::switchSound);
+    }
+    showSoundState();
+    showColourMarks(false);
+}
+
+bool FrmZipGlow::pressControlKey(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || key.isAutoRepeat()) {
+        return false;
+    }
+    switch (key.key()) {
+        case Qt::Key_M:
+            switchSound();
+            return true;
+        case Qt::Key_F1:
+            openRules();
+            return true;
+        case Qt::Key_F2:
+            openBestGames();
+            return true;
+        case Qt::Key_F3:
+            switchColourMarks();
+            return true;
+        case Qt::Key_F11:
+            switchFullScreen();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void FrmZipGlow::keepSettings(SettingsKeeper& settings) {
+    settings_ = &settings;
+    const Settings& chosen = settings.settings();
+    if (chosen.windowWidth >= kClientWidth && chosen.windowHeight >= kClientHeight) {
+        resize(chosen.windowWidth, chosen.windowHeight);
+    }
+    if (chosen.fullScreen) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else if (chosen.maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    showColourMarks(chosen.colourMarks);
+    showSoundState();
+    if (onSoundSwitch_) {
+        onSoundSwitch_(chosen.soundOn);
+    }
+}
+
+void FrmZipGlow::onSoundSwitch(std::function<void(bool on)> onSound) {
+    onSoundSwitch_ = std::move(onSound);
+    if (onSoundSwitch_ && settings_) {
+        onSoundSwitch_(settings_->settings().soundOn);
+    }
+}
+
+void FrmZipGlow::showSoundTrouble(const QString& reason) {
+    soundTrouble_ = reason;
+    showSoundState();
+}
+
+void FrmZipGlow::keepBestGames(const LeaderboardKeeper& table) {
+    bestGames_ = &table;
+}
+
+void FrmZipGlow::showSoundState() {
+    const bool on = !settings_ || settings_->settings().soundOn;
+    for (IconButton* sound : {btMenuSound_, btSound_}) {
+        showSoundSwitch(*sound, on, soundTrouble_);
+    }
+}
+
+void FrmZipGlow::switchSound() {
+    bool on = true;
+    if (settings_) {
+        settings_->change([](Settings& settings) { settings.soundOn = !settings.soundOn; });
+        on = settings_->settings().soundOn;
+    }
+    showSoundState();
+    if (onSoundSwitch_) {
+        onSoundSwitch_(on);
+    }
+}
+
+void FrmZipGlow::switchColourMarks() {
+    const bool on = !Pgame_->colourMarksShown();
+    if (settings_) {
+        settings_->change([on](Settings& settings) { settings.colourMarks = on; });
+    }
+    showColourMarks(on);
+}
+
+void FrmZipGlow::showColourMarks(bool on) {
+    Pgame_->showColourMarks(on);
+    btMarks_->setIcon(on ? QStringLiteral(":/pictures/marks-on.ico")
+                         : QStringLiteral(":/pictures/marks-off.ico"));
+    btMarks_->setAccessibleDescription(on ? tr("每种颜色的方块带有自己的标记：开（F3 键）")
+                                          : tr("每种颜色的方块带有自己的标记：关（F3 键）"));
+}
+
+void FrmZipGlow::openRules() {
+    if (!rules_) {
+        rules_ = new RulesWindow({});
+    }
+    rules_->openOver(this);
+}
+
+void FrmZipGlow::openBestGames() {
+    if (!bestGamesWindow_) {
+        static const Leaderboard kEmpty;
+        bestGamesWindow_ =
+            new LeaderboardWindow(bestGames_ ? bestGames_->table() : kEmpty, game_.latestPlace(), {});
+    }
+    bestGamesWindow_->openOver(this);
+}
+
+void FrmZipGlow::switchFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void FrmZipGlow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layout_.resize(size());
+    if (game_.screen().imgMenu && focus_.marked()) {
+        menuRing_->surround(menuButton(focus_.button())->geometry(), layout_.scale());
+    }
+}
+
+void FrmZipGlow::rememberWindow() {
+    if (!settings_) {
+        return;
+    }
+    const QSize normal = normalGeometry().isValid() ? normalGeometry().size() : size();
+    const bool fullScreen = isFullScreen();
+    const bool maximised = isMaximized();
+    settings_->change([&](Settings& settings) {
+        settings.windowWidth = normal.width();
+        settings.windowHeight = normal.height();
+        settings.fullScreen = fullScreen;
+        settings.maximised = maximised;
+    });
 }
 
 void FrmZipGlow::bringToFront() {
@@ -444,6 +631,14 @@ void FrmZipGlow::closeEvent(QCloseEvent* event) {
     }
     bool quit = false;
     handle(InputKind::Close, [this, &quit] { quit = game_.requestClose(); });
+    if (quit) {
+        rememberWindow();
+        for (QWidget* side : {static_cast<QWidget*>(rules_), static_cast<QWidget*>(bestGamesWindow_)}) {
+            if (side) {
+                side->close();
+            }
+        }
+    }
     event->setAccepted(quit);
 }
 

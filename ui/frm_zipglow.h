@@ -4,16 +4,20 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
 
+#include "board_controls.h"
+#include "design_layout.h"
 #include "flow/hint_finder.h"
 #include "flow/input_queue.h"
 #include "flow/keyboard_focus.h"
 #include "key_repeat.h"
+#include "menu_controls.h"
 
 namespace zipglow {
 
@@ -21,7 +25,12 @@ class BoardView;
 class CreditsWindow;
 class FocusRing;
 class Game;
+class IconButton;
+class LeaderboardKeeper;
+class LeaderboardWindow;
 class PictureButton;
+class RulesWindow;
+class SettingsKeeper;
 class PictureDecoder;
 class ScorePanelView;
 class StageNoticeView;
@@ -34,7 +43,8 @@ class FrmZipGlow : public QWidget {
     Q_OBJECT
 
   public:
-    /// The size of the window's inside, fixed, before any scaling.
+    /// The designed size of the window's inside, before any scaling: the smallest it can be made. The whole
+    /// picture grows with the window, keeping its proportions, centred on black.
     static constexpr QSize kClientSize{330, 453};
 
     explicit FrmZipGlow(Game& game);
@@ -54,8 +64,38 @@ class FrmZipGlow : public QWidget {
     /// `onLeft` runs when the game screen goes away.
     void onBoardLeft(std::function<void()> onLeft);
 
+    /// The player's settings: the window takes its size, the sound switch and the colour marks from them,
+    /// and writes the player's changes back. Must outlive the window.
+    void keepSettings(SettingsKeeper& settings);
+    /// `onSound` runs with the switch's new state whenever the player turns the sound on or off.
+    void onSoundSwitch(std::function<void(bool on)> onSound);
+    /// Shows on the sound switches why no sound can be played (empty: it can).
+    void showSoundTrouble(const QString& reason);
+    /// The table of best games the leaderboard window shows; must outlive the window.
+    void keepBestGames(const LeaderboardKeeper& table);
+
+    /// The player's own controls beyond the three designed buttons, each also reached by its key: M, F1,
+    /// F2, F3, F11.
+    void switchSound();
+    void openRules();
+    void openBestGames();
+    void switchColourMarks();
+    void switchFullScreen();
+
     BoardView* Pgame() const { return Pgame_; }
-    CreditsWindow* FHelp() const { return FHelp_.get(); }
+    CreditsWindow* FHelp() const;
+    RulesWindow* rulesWindow() const;
+    LeaderboardWindow* bestGamesWindow() const;
+    /// The strip of small picture buttons at the right of the score panel; other controls of the game
+    /// screen are added to it.
+    BoardControls& boardControls() { return boardControls_; }
+    /// Lays every control out at its designed place, scaled with the window.
+    DesignLayout& layout() { return layout_; }
+    IconButton* btSound() const { return btSound_; }
+    IconButton* btMenuSound() const { return btMenuSound_; }
+    IconButton* btBestGames() const { return btBestGames_; }
+    IconButton* btRules() const { return btRules_; }
+    IconButton* btMarks() const { return btMarks_; }
     PictureButton* imgMenu() const { return imgMenu_; }
     PictureButton* btNewGame() const { return btNewGame_; }
     PictureButton* btResume() const { return btResume_; }
@@ -65,6 +105,7 @@ class FrmZipGlow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     /// Keys anywhere in the window, mouse presses that hide the focus mark, the player's activity at the
     /// board, and close requests that arrive while a handler runs.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,8 +134,18 @@ class FrmZipGlow : public QWidget {
     void takeHint();
     /// Shows or hides the score panel, building it the first time it is shown.
     void showScorePanel(bool shown);
-    /// Opens or closes the credits window, building it the first time it opens.
+    /// Opens or closes the credits window, building it as it opens.
     void showCredits(bool shown);
+    /// The small picture buttons of the menu and of the board, and what they do.
+    void buildControls();
+    /// The keys of the player's own controls; true when `key` was one.
+    bool pressControlKey(const QKeyEvent& key);
+    /// Shows the sound switches as the settings and the sound device have them.
+    void showSoundState();
+    /// Shows the colour marks on the board, or not, and the switch as it is.
+    void showColourMarks(bool on);
+    /// Writes the window's size and state into the settings.
+    void rememberWindow();
 
     Game& game_;
     KeyboardFocus focus_;
@@ -110,8 +161,24 @@ class FrmZipGlow : public QWidget {
     BoardView* Pgame_ = nullptr;
     ScorePanelView* pGame2_ = nullptr;
     StageNoticeView* notice_ = nullptr;
-    // A window of its own, so no parent widget deletes it.
-    std::unique_ptr<CreditsWindow> FHelp_;
+    // Windows of their own, each deleted as it closes.
+    QPointer<CreditsWindow> FHelp_;
+    QPointer<RulesWindow> rules_;
+    QPointer<LeaderboardWindow> bestGamesWindow_;
+    DesignLayout layout_{kClientSize};
+    BoardControls boardControls_{*this, layout_};
+    MenuControls menuControls_{*this, layout_};
+    IconButton* btSound_ = nullptr;
+    IconButton* btMenuSound_ = nullptr;
+    IconButton* btBestGames_ = nullptr;
+    IconButton* btRules_ = nullptr;
+    IconButton* btMarks_ = nullptr;
+    SettingsKeeper* settings_ = nullptr;
+    const LeaderboardKeeper* bestGames_ = nullptr;
+    std::function<void(bool)> onSoundSwitch_;
+    QString soundTrouble_;
+    /// How often the credits had been asked for when the window last looked.
+    int creditsAsked_ = 0;
     std::function<void()> onBoardActivity_;
     std::function<void()> onBoardLeft_;
     bool boardShown_ = false;

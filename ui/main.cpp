@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QDate>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,9 @@
 #include "platform/single_instance.h"
 #include "platform/window_system_wait.h"
 #include "save/autosaver.h"
+#include "save/leaderboard_keeper.h"
 #include "save/save_store.h"
+#include "save/settings_keeper.h"
 
 int main(int argc, char* argv[]) {
     const auto app = zipglow::startApplication(argc, argv, zipglow::FrmZipGlow::kClientSize);
@@ -33,8 +36,21 @@ int main(int argc, char* argv[]) {
         return instance.handOverToFirst();
     }
     zipglow::Autosaver saves(store, zipglow::waitServingWindowSystemUntil);
+    // The best games and the settings live beside the save, in files of their own under the same rules.
+    auto scoresFile = zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder(),
+                                                     "leaderboard.dat");
+    auto settingsFile =
+        zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder(), "settings.ini");
+    zipglow::LeaderboardKeeper bestGames(scoresFile);
+    zipglow::SettingsKeeper settings(settingsFile);
     zipglow::Game game(platform, saves);
+    game.keepBestGames(bestGames, [] { return QDate::currentDate().toString(Qt::ISODate).toStdString(); });
     zipglow::FrmZipGlow window(game);
+    window.keepBestGames(bestGames);
+    window.onSoundSwitch([&platform](bool on) { platform.setSoundOn(on); });
+    window.keepSettings(settings);
+    platform.onSoundTroubleChange(
+        [&window, &platform] { window.showSoundTrouble(QString::fromStdString(platform.soundTrouble())); });
     platform.setWindow(&window, [&window] { window.syncFromModel(); });
     instance.onShowRequest([&window] { window.bringToFront(); });
     // The sound machinery is loaded, and the audio device opened, only once the player is at the board; the

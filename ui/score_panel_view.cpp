@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "black_background.h"
 #include "board/score_panel.h"
 
@@ -63,9 +65,23 @@ ScorePanelView::ScorePanelView(QWidget* parent) : QWidget(parent) {
 QLabel* ScorePanelView::addLabel(const QString& text, QPoint position, QColor colour) {
     auto* label = new QLabel(text, this);
     label->move(position);
+    placed_.emplace_back(label, position);
     setTextColour(label, colour);
     label->adjustSize();
     return label;
+}
+
+void ScorePanelView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const qreal scale = std::min(width() / 329.0, height() / 121.0);
+    QFont font = panelFont();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    setFont(font);
+    for (const auto& [label, position] : placed_) {
+        label->move((QPointF(position) * scale).toPoint());
+        label->adjustSize();
+    }
+    LstageClear_->setFixedSize((QSizeF(177, 25) * scale).toSize());
 }
 
 void ScorePanelView::display(const ScorePanel& panel) {

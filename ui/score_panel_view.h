@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QLabel;
 
 namespace zipglow {
@@ -20,8 +23,15 @@ class ScorePanelView : public QWidget {
     /// Copies the numbers, the score's colour and the indicator from `panel`.
     void display(const ScorePanel& panel);
 
+  protected:
+    /// Lays the labels out and sizes their type for the panel's size, as designed at 329 × 121.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     QLabel* addLabel(const QString& text, QPoint position, QColor colour);
+
+    /// Every label with its designed top left corner.
+    std::vector<std::pair<QLabel*, QPoint>> placed_;
 
     QLabel* LHighScore_ = nullptr;
     QLabel* LStage_ = nullptr;

@@ -61,9 +61,11 @@ void StageNoticeView::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Painted in design pixels and scaled with the window, as the board and the panel are.
+    painter.scale(width() / qreal(kDesignSize.width()), height() / qreal(kDesignSize.height()));
+    const QRectF design(QPointF(0, 0), QSizeF(kDesignSize));
     const QColor accent = notice_->won ? kWonColour : kLostColour;
-    const QRectF plate =
-        QRectF(rect()).adjusted(kBorder / 2.0, kBorder / 2.0, -kBorder / 2.0, -kBorder / 2.0);
+    const QRectF plate = design.adjusted(kBorder / 2.0, kBorder / 2.0, -kBorder / 2.0, -kBorder / 2.0);
     painter.setPen(QPen(accent, kBorder));
     painter.setBrush(kPlate);
     painter.drawRoundedRect(plate, kRadius, kRadius);
@@ -87,13 +89,13 @@ void StageNoticeView::paintEvent(QPaintEvent*) {
         font.setPointSizeF(line.pointSize);
         height += QFontMetricsF(font).height() + 4;
     }
-    qreal top = (rect().height() - height) / 2;
+    qreal top = (design.height() - height) / 2;
     for (const Line& line : shown) {
         font.setPointSizeF(line.pointSize);
         painter.setFont(font);
         painter.setPen(line.colour);
         const qreal lineHeight = QFontMetricsF(font).height() + 4;
-        painter.drawText(QRectF(0, top, width(), lineHeight), Qt::AlignCenter, line.text);
+        painter.drawText(QRectF(0, top, design.width(), lineHeight), Qt::AlignCenter, line.text);
         top += lineHeight;
     }
 }

@@ -19,6 +19,9 @@ class StageNoticeView : public QWidget {
     Q_OBJECT
 
   public:
+    /// The plate's size in design pixels; the window's layout scales it.
+    static constexpr QSize kDesignSize{260, 140};
+
     explicit StageNoticeView(QWidget* parent);
 
     /// Shows `notice`, or hides the plate for none; draws again only when it changes.

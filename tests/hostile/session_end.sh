@@ -83,6 +83,8 @@ saved() {  # "highScore score stage" of the save in folder $1
     "$check_save" "$1/save.dat" 2>/dev/null || echo "no game"
 }
 shot() {  # the game window's picture into $1, once the board has settled
+    # The pointer rests on the score panel, so that no group is marked under it in either picture.
+    xdotool mousemove --window "$main" 5 5 2>/dev/null || true
     # On a busy machine an animation, or the first drawing after Continue, can outlast any fixed pause:
     # the picture counts once two taken a moment apart are the same.
     local deadline=$((SECONDS + 30))
@@ -164,8 +166,8 @@ for signal in TERM KILL; do
         fail "SIG$signal: still running five seconds later"
     elif [[ $signal == TERM && $status -ne 0 ]]; then
         fail "SIGTERM: exit status $status"
-    elif [[ $signal == TERM && -e $folder/save.dat.lock ]]; then
-        fail "SIGTERM: the lock was left behind"
+    elif [[ $signal == TERM ]] && ! flock -n "$folder/save.dat.lock" true; then
+        fail "SIGTERM: the lock is still held"
     fi
     game=
     comes_back "SIG$signal" "$folder" "$work/before.png"

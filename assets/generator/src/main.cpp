@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "cell_picture.h"
+#include "colour_marks.h"
+#include "control_pictures.h"
 #include "fonts.h"
 #include "ico_file.h"
 #include "icon_picture.h"
@@ -36,6 +38,8 @@ constexpr int kJpegQuality = 94;
 // the larger views, and the desktop's icon themes.
 const QList<int> kIconSizes = {kIconDesignSide, 16, 24, 32, 48, 128, 256};
 const QList<int> kCellSizes = {kCellDesignSide, 64, 96, 128};
+// The small picture buttons are drawn larger on the menu than on the score panel, and grow with the window.
+const QList<int> kControlSizes = {kControlDesignSide, 16, 32, 40, 48, 64, 80, 96, 128};
 
 bool writeIcon(const QString& path, const QList<int>& sizes, const std::function<QImage(int)>& draw) {
     QList<QImage> images;
@@ -87,6 +91,17 @@ bool writeAll(const QDir& out, const std::vector<PictureSet>& sets) {
     if (!writeIcon(out.filePath("icon.ico"), kIconSizes, drawIcon) ||
         !writeIcon(out.filePath("cell.ico"), kCellSizes, drawCell)) {
         return false;
+    }
+    for (const ControlPicture& control : controlPictures()) {
+        if (!writeIcon(out.filePath(control.file), kControlSizes, control.draw)) {
+            return false;
+        }
+    }
+    for (int colour = 1; colour <= 5; ++colour) {
+        if (!writeIcon(out.filePath(QStringLiteral("mark%1.ico").arg(colour)), kCellSizes,
+                       [colour](int side) { return drawColourMark(colour, side); })) {
+            return false;
+        }
     }
     for (const PictureSet& set : sets) {
         if (!out.mkpath(set.folder.isEmpty() ? "." : set.folder) ||

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QIcon>
+
+#include "picture_button.h"
+
+namespace zipglow {
+
+/// A small picture button drawn from an icon file that holds the picture at several sizes, the one
+/// nearest the button's size on screen taken, so that it stays crisp at any scale. Its words are its
+/// tooltip and its screen-reader name.
+class IconButton : public PictureButton {
+    Q_OBJECT
+
+  public:
+    IconButton(const QString& iconPath, QWidget* parent);
+
+    /// Draws the button from the icon file at `iconPath` from now on.
+    void setIcon(const QString& iconPath);
+    /// The icon file it is drawn from.
+    const QString& iconPath() const { return iconPath_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString iconPath_;
+    QIcon icon_;
+};
+
+}  // namespace zipglow

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 ZipGlow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sound_switch_look.h"
+
+#include <QCoreApplication>
+
+#include "icon_button.h"
+
+namespace zipglow {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("zipglow::SoundSwitch", text);
+}
+
+}  // namespace
+
+void showSoundSwitch(IconButton& button, bool on, const QString& trouble) {
+    QString name;
+    QString tip;
+    if (!on) {
+        button.setIcon(QStringLiteral(":/pictures/sound-off.ico"));
+        name = tr(QT_TRANSLATE_NOOP("zipglow::SoundSwitch", "声音：关"));
+        tip = name;
+    } else if (!trouble.isEmpty()) {
+        button.setIcon(QStringLiteral(":/pictures/sound-none.ico"));
+        name = tr(QT_TRANSLATE_NOOP("zipglow::SoundSwitch", "声音：开，但无法播放"));
+        tip = tr(QT_TRANSLATE_NOOP("zipglow::SoundSwitch", "无法播放声音：%1")).arg(trouble);
+    } else {
+        button.setIcon(QStringLiteral(":/pictures/sound-on.ico"));
+        name = tr(QT_TRANSLATE_NOOP("zipglow::SoundSwitch", "声音：开"));
+        tip = name;
+    }
+    button.setAccessibleName(name);
+    button.setToolTip(tip);
+    button.setAccessibleDescription((trouble.isEmpty() || !on ? QString() : tip + QStringLiteral("\n")) +
+                                    tr(QT_TRANSLATE_NOOP("zipglow::SoundSwitch", "打开或关闭声音（M 键）")));
+}
+
+}  // namespace zipglow
