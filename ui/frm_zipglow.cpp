@@ -155,6 +155,9 @@ FrmZipGlow::FrmZipGlow(Game& game)
     setMinimumSize(kClientWidth, kClientHeight);
     fillBlack(*this);
 
+    // Before any button exists: Qt keeps the first interface it makes for a control, and naming one or
+    // giving it a tooltip may make that interface already.
+    QAccessible::installFactory(&AccessiblePictureButton::factory);
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
     buildMenu();
     Pgame_ = new BoardView(game_.board(), this);
@@ -216,7 +219,6 @@ void FrmZipGlow::connectInput() {
 }
 
 void FrmZipGlow::nameControls() {
-    QAccessible::installFactory(&AccessiblePictureButton::factory);
     const std::pair<PictureButton*, std::pair<QString, QString>> buttons[] = {
         {btNewGame_, {tr("新游戏"), tr("从第一关开始新的一局，最高分保留")}},
         {btResume_, {tr("继续游戏"), tr("回到上次离开的那一局")}},
