@@ -98,6 +98,8 @@ class SaveStore : public SaveSlot, public TextSlot {
   private:
     /// What stands at a save's name; see save_store_system.h.
     struct Entry;
+    /// readText() without taking note of what the file is now.
+    TextReadResult readFileText(const std::function<bool(const std::string&)>& readable);
 
     /// Settles where saves go, as the constructor says, and opens that folder.
     void placeSaves(const std::string& programFolder, const std::string& installedFolder);

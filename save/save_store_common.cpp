@@ -57,7 +57,6 @@ SaveReadResult SaveStore::load() {
         lastSeen_ = saveNow();
         return {SaveReadStatus::NoSave, {}};
     }
-    lastSeen_ = saveNow();
     if (text.status == TextReadStatus::Read) {
         return result;
     }
@@ -67,6 +66,14 @@ SaveReadResult SaveStore::load() {
 }
 
 TextReadResult SaveStore::readText(const std::function<bool(const std::string&)>& readable) {
+    TextReadResult result = readFileText(readable);
+    // What is at the path now, after any keeping aside, is what this copy has seen: a later write
+    // replaces it, and refuses only what another copy put there since.
+    lastSeen_ = saveNow();
+    return result;
+}
+
+TextReadResult SaveStore::readFileText(const std::function<bool(const std::string&)>& readable) {
     keptAside_.clear();
     const std::string path = readPath();
     if (!isAbsolute(path)) {

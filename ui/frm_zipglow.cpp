@@ -33,6 +33,7 @@
 #include "save/settings_keeper.h"
 #include "score_panel_view.h"
 #include "sound_switch_look.h"
+#include "stage_notice_view.h"
 
 namespace zipglow {
 namespace {
@@ -154,6 +155,9 @@ FrmZipGlow::FrmZipGlow(Game& game)
     setMinimumSize(kClientWidth, kClientHeight);
     fillBlack(*this);
 
+    // Before any button exists: Qt keeps the first interface it makes for a control, and naming one or
+    // giving it a tooltip may make that interface already.
+    QAccessible::installFactory(&AccessiblePictureButton::factory);
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
     buildMenu();
     Pgame_ = new BoardView(game_.board(), this);
@@ -161,6 +165,8 @@ FrmZipGlow::FrmZipGlow(Game& game)
     buildControls();
     // Moves over the board reach it even with no button down: the mark follows the pointer.
     Pgame_->setMouseTracking(true);
+    notice_ = new StageNoticeView(this);
+    layout_.place(notice_, QRect(QPoint(35, 120 + 95), StageNoticeView::kDesignSize));
     nameControls();
     connectInput();
     hint_ = std::make_unique<HintFinder>(
@@ -213,7 +219,6 @@ void FrmZipGlow::connectInput() {
 }
 
 void FrmZipGlow::nameControls() {
-    QAccessible::installFactory(&AccessiblePictureButton::factory);
     const std::pair<PictureButton*, std::pair<QString, QString>> buttons[] = {
         {btNewGame_, {tr("新游戏"), tr("从第一关开始新的一局，最高分保留")}},
         {btResume_, {tr("继续游戏"), tr("回到上次离开的那一局")}},
@@ -224,6 +229,7 @@ void FrmZipGlow::nameControls() {
         button->setAccessibleName(text.first);
         button->setAccessibleDescription(text.second);
     }
+    notice_->setAccessibleName(tr("本关结果"));
     Pgame_->setFocusPolicy(Qt::TabFocus);
     Pgame_->setAccessibleName(tr("棋盘"));
 }
@@ -260,7 +266,8 @@ void FrmZipGlow::refreshMarks() {
         if (const int hinted = hint_ ? hint_->suggestion(game_.board()) : -1; hinted >= 0) {
             marks.push_back({game_.previewAt(hinted), kHintMarkStyle});
         }
-        const int cell = focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellUnder(pointer_) : -1);
+        const int cell =
+            focus_.marked() ? focus_.cell() : (pointerOnBoard_ ? Pgame_->cellUnder(pointer_) : -1);
         if (GroupPreview preview = game_.previewAt(cell); !preview.empty()) {
             marks.push_back({std::move(preview), kPreviewMarkStyle});
         }
@@ -403,6 +410,7 @@ void FrmZipGlow::syncFromModel() {
     }
     menuControls_.setVisible(screen.imgMenu);
     refreshMarks();
+    notice_->display(game_.stageEndNotice());
     showScorePanel(screen.pGame2);
     boardControls_.setVisible(screen.pGame2);
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.

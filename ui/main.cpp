@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QResource>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "flow/game.h"
 #include "frm_zipglow.h"
 #include "platform/application_start.h"
+#include "platform/first_frame.h"
+#include "platform/memory_release.h"
 #include "platform/player_language.h"
 #include "platform/player_letter_forms.h"
 #include "platform/qt_platform_services.h"
@@ -25,6 +28,7 @@
 #include "save/settings_keeper.h"
 
 int main(int argc, char* argv[]) {
+    zipglow::keepAllocatorLean();
     const auto app = zipglow::startApplication(argc, argv, zipglow::FrmZipGlow::kClientSize);
     const zipglow::PlayerLanguage language(QLocale::system().uiLanguages());
     const zipglow::PlayerLetterForms letterForms(language.locale());
@@ -56,7 +60,10 @@ int main(int argc, char* argv[]) {
     // The sound machinery is loaded, and the audio device opened, only once the player is at the board; the
     // device is held open while the player stays there.
     window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
-    window.onBoardLeft([&platform] { platform.letSoundRest(); });
+    window.onBoardLeft([&platform] {
+        platform.letSoundRest();
+        zipglow::giveBackMemory();
+    });
     const zipglow::SessionEnd sessionEnd(
         [&saves, &game] {
             game.saveForSessionEnd();
@@ -72,6 +79,10 @@ int main(int argc, char* argv[]) {
     // The first board is dealt before the window appears.
     game.startUp();
     window.syncFromModel();
+    // The menu's pictures are decoded by the first frame: what the start-up freed goes back to the system,
+    // and so do the compressed pictures built into the program.
+    zipglow::afterFirstFrame(
+        window, [] { zipglow::giveBackMemory(QResource(QStringLiteral(":/pictures/menu.jpg")).data()); });
     window.show();
     // A copy whose window cannot be seen would hold the save, and every later start would hand over to it.
     if (const std::optional<std::string> why = zipglow::whyWindowIsNotShown(window)) {

@@ -154,8 +154,8 @@ TEST_F(SaveFolderTest, AFullFileSystemIsToldToThePlayerAndTheOldSaveKept) {
         ASSERT_EQ(asked.size(), 2u);
         ASSERT_EQ(asked[1].arguments.size(), 2u) << asked[1].text;
         EXPECT_EQ(asked[1].arguments[0], saveDat);
-        EXPECT_NE(asked[1].arguments[1].find("No space left on device"), std::string::npos)
-            << asked[1].arguments[1];
+        EXPECT_NE(asked[1].arguments[1].find("磁盘空间已满"), std::string::npos)
+            << "the disk is full, in the player's words" << asked[1].arguments[1];
         EXPECT_EQ(readFile(saveDat), oldSave());
         for (const std::string& name : namesIn(platform.folder)) {
             EXPECT_FALSE(name.starts_with("save.dat.new")) << "temporary file left: " << name;

@@ -96,9 +96,12 @@ TEST(KillDuringSaveTest, SaveDatIsAlwaysTheWholeOldSaveOrTheWholeNewOne) {
     SaveStore store(program, temp / "user");
     const std::string saveDat = store.writePath();
 
+    // Each child writes as another copy of the game would: this one reads what the last child left, as a
+    // game does at its start, so that its own next save, and the next child's, go over it.
     // How long a whole save takes here, small and padded, so that kills spread over all of it.
     ASSERT_EQ(store.write(saveScoring(0, false)), std::nullopt);
     const Clock::duration small = saveInChild(store, saveScoring(1, false), Clock::duration(-1)).took;
+    store.load();
     const Clock::duration padded = saveInChild(store, saveScoring(2, true), Clock::duration(-1)).took;
 
     std::mt19937_64 random(20240613);
@@ -113,6 +116,7 @@ TEST(KillDuringSaveTest, SaveDatIsAlwaysTheWholeOldSaveOrTheWholeNewOne) {
         const bool newPadded = trial % 2 == 1;
         const std::string before = saveScoring(2 * trial + 10, (trial / 2) % 2 == 1);
         const std::string after = saveScoring(2 * trial + 11, newPadded);
+        store.load();
         ASSERT_EQ(store.write(before), std::nullopt) << "a save after a killed one still works";
         const Clock::duration whole = newPadded ? padded : small;
         const auto delay = std::chrono::duration_cast<Clock::duration>(
