@@ -309,11 +309,11 @@ Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und sta
     </message>
     <message>
         <source>最终得分 %1</source>
-        <translation>Endpunktzahl %1</translation>
+        <translation>Endstand %1</translation>
     </message>
     <message>
         <source>到达第%1关</source>
-        <translation>Bis Level %1 gekommen</translation>
+        <translation>Level %1 erreicht</translation>
     </message>
     <message>
         <source>新的最高分！</source>

@@ -313,7 +313,7 @@ Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a i
     </message>
     <message>
         <source>到达第%1关</source>
-        <translation>Llegaste al nivel %1</translation>
+        <translation>Has llegado al nivel %1</translation>
     </message>
     <message>
         <source>新的最高分！</source>

@@ -297,7 +297,7 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>
-        <translation>Niveau %1 réussi !</translation>
+        <translation>Niveau %1 réussi !</translation>
     </message>
     <message>
         <source>奖励 %1</source>
@@ -317,7 +317,7 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
     </message>
     <message>
         <source>新的最高分！</source>
-        <translation>Nouveau meilleur score !</translation>
+        <translation>Nouveau meilleur score !</translation>
     </message>
     <message>
         <source>点击或按任意键继续</source>

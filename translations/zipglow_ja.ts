@@ -321,7 +321,7 @@ F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン
     </message>
     <message>
         <source>点击或按任意键继续</source>
-        <translation>クリックかキーを押して続ける</translation>
+        <translation>クリックするかキーを押して続行</translation>
     </message>
 </context>
 </TS>

@@ -321,7 +321,7 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
     </message>
     <message>
         <source>点击或按任意键继续</source>
-        <translation>클릭하거나 아무 키나 눌러 계속</translation>
+        <translation>계속하려면 클릭하거나 아무 키나 누르세요</translation>
     </message>
 </context>
 </TS>
