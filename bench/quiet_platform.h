@@ -21,6 +21,7 @@ class QuietPlatform : public PlatformServices {
     void repaintNow() override { ++repaints; }
     void playPop(const std::string&) override {}
     void pauseMs(int) override {}
+    bool pauseUntilInput(int) override { return false; }
     void beep() override {}
     bool askOkCancel(const PlayerText&, const std::string&) override { return true; }
     void tellOk(const PlayerText&, const std::string&) override {}

@@ -65,6 +65,10 @@ class BenchPlatform : public QtPlatformServices {
         }
     }
     void pauseMs(int) override { flush(); }
+    bool pauseUntilInput(int) override {
+        flush();
+        return false;
+    }
     bool askOkCancel(const PlayerText&, const std::string&) override {
         flush();
         return true;

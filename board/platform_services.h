@@ -25,6 +25,9 @@ class PlatformServices {
     /// Puts the animation so far on screen, then holds the handler for `milliseconds`, handling no input
     /// and drawing nothing more of the game (the window still answers the window system).
     virtual void pauseMs(int milliseconds) = 0;
+    /// The same pause, except that a click or a key press of the player ends it early and goes no further
+    /// (a key held down since before does not); true when one did.
+    virtual bool pauseUntilInput(int milliseconds) = 0;
     /// The system's default beep.
     virtual void beep() = 0;
     /// Modal box with OK and Cancel and no icon, its text in the player's language; true when OK was chosen.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "board/platform_services.h"
 #include "board/scoring.h"
@@ -43,6 +44,10 @@ constexpr SourceText kUnreadableLeaderboardNotice =
     ZIPGLOW_TRANSLATE_NOOP("Game", "排行榜文件无法读取，已保留在：\n%1\n\n排行榜将重新开始。");
 
 constexpr int kCountStepMs = 200;
+// A hurried stage end flashes the score once, briefly.
+constexpr int kHurriedFlashMs = 150;
+constexpr int kWonNoticeMs = 2000;
+constexpr int kLostNoticeMs = 4000;
 
 /// Today's date in UTC, "YYYY-MM-DD", for a table kept without a clock of the desktop's own.
 std::string utcDate() {
@@ -70,6 +75,7 @@ void Game::startUp() {
         state_.stage = 1;
     }
     state_.stageTarget = getTargetScore(state_.stage);
+    highScoreRaised_ = state_.score > 0 && state_.score == state_.highScore;
     initMenu();
     // Otherwise the high score would simply be gone, without a word.
     if (loaded.status == SaveReadStatus::Unreadable) {
@@ -207,8 +213,10 @@ void Game::clickNewGame() {
     state_.stage = 1;
     state_.stageTarget = getTargetScore(1);
     history_.clear();
+    highScoreRaised_ = false;
     initGame();
     rules_.newGame();
+    ++newGames_;
     saveSettled();
     tellAutosaveFailure();
 }
@@ -244,6 +252,7 @@ void Game::clickCell(int index) {
     state_.score = saturatingAdd(state_.score, state_.lastGain);
     if (state_.score > state_.highScore) {
         state_.highScore = state_.score;
+        highScoreRaised_ = true;
     }
     refreshScore(state_, panel_, platform_);
     rules_.dropBlock();
@@ -281,38 +290,66 @@ void Game::endStage() {
     history_.clear();
     stageResult_ = stageResult();
     stageEndingStage_ = state_.stage;
-    int remaining = 0;
-    for (int index = 0; index < kCellCount; ++index) {
-        if (!board_[index].visible) {
-            continue;
-        }
-        ++remaining;
-        platform_.playPop(state_.popSound);
-        board_[index].visible = false;  // the colour stays
-        panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(remaining));
-        platform_.repaintNow();
-        platform_.pauseMs(kCountStepMs);
-    }
+    const auto [remaining, hurried] = countLeftovers();
     state_.score = saturatingAdd(state_.score, getBonus(remaining));
     // The bonus counts towards the high score too, even when the stage is lost or the player quits now;
     // the panel shows it at once, so that it never reads below the score beside it.
     if (state_.score > state_.highScore) {
         state_.highScore = state_.score;
+        highScoreRaised_ = true;
         panel_.LHighScore = formatNumber(state_.highScore);
     }
     platform_.repaintNow();
     panel_.LScore = formatNumber(state_.score);
-    if (state_.score < state_.stageTarget) {
-        flashScore(kLostFlash, 3, 500);
-        enterBestGames();
-        gameOver();
-    } else {
+    const bool won = state_.score >= state_.stageTarget;
+    if (hurried) {
+        flashScore(won ? kWonFlash : kLostFlash, 1, kHurriedFlashMs);
+    } else if (won) {
         flashScore(kWonFlash, 7, 100);
+    } else {
+        flashScore(kLostFlash, 3, 500);
+    }
+    if (!won) {
+        enterBestGames();
+    }
+    showNotice({won, state_.stage, getBonus(remaining), state_.score,
+                highScoreRaised_ && state_.score == state_.highScore});
+    if (won) {
         platform_.repaintNow();
         nextStage();
+    } else {
+        gameOver();
     }
     stageResult_.reset();
     ++stageEnds_;
+}
+
+std::pair<int, bool> Game::countLeftovers() {
+    std::vector<int> left;
+    for (int index = 0; index < kCellCount; ++index) {
+        if (board_[index].visible) {
+            left.push_back(index);
+        }
+    }
+    const int total = static_cast<int>(left.size());
+    for (int counted = 1; counted <= total; ++counted) {
+        platform_.playPop(state_.popSound);
+        board_[left[static_cast<std::size_t>(counted - 1)]].visible = false;  // the colour stays
+        panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(counted));
+        platform_.repaintNow();
+        if (platform_.pauseUntilInput(kCountStepMs)) {
+            if (counted < total) {
+                platform_.playPop(state_.popSound);
+                for (std::size_t rest = static_cast<std::size_t>(counted); rest < left.size(); ++rest) {
+                    board_[left[rest]].visible = false;
+                }
+                panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(total));
+                platform_.repaintNow();
+            }
+            return {total, true};
+        }
+    }
+    return {total, false};
 }
 
 GameState Game::stageResult() const {
@@ -346,15 +383,26 @@ void Game::saveForSessionEnd() {
     store_.autosave(saveText(*stageResult_, next));
 }
 
-void Game::flashScore(Rgb colour, int times, int milliseconds) {
-    for (int flash = 0; flash < times; ++flash) {
+bool Game::flashScore(Rgb colour, int times, int milliseconds) {
+    bool stopped = false;
+    for (int flash = 0; flash < times && !stopped; ++flash) {
         panel_.LScoreColour = colour;
         platform_.repaintNow();
-        platform_.pauseMs(milliseconds);
+        stopped = platform_.pauseUntilInput(milliseconds);
         panel_.LScoreColour = kWhite;
         platform_.repaintNow();
-        platform_.pauseMs(milliseconds);
+        stopped = stopped || platform_.pauseUntilInput(milliseconds);
     }
+    return stopped;
+}
+
+void Game::showNotice(StageEndNotice notice) {
+    const int milliseconds = notice.won ? kWonNoticeMs : kLostNoticeMs;
+    notice_ = notice;
+    platform_.repaintNow();
+    platform_.pauseUntilInput(milliseconds);
+    notice_.reset();
+    platform_.repaintNow();
 }
 
 MoveHistory::Position Game::position() const {

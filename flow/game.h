@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "board/board.h"
 #include "board/game_state.h"
@@ -17,6 +18,7 @@
 #include "move_history.h"
 #include "save/save_format.h"
 #include "screen.h"
+#include "stage_end_notice.h"
 
 namespace zipglow {
 
@@ -37,6 +39,8 @@ class Game {
     const GameState& state() const { return state_; }
     const ScorePanel& panel() const { return panel_; }
     const Screen& screen() const { return screen_; }
+    /// The notice at the end of a stage while it is shown; none otherwise.
+    const std::optional<StageEndNotice>& stageEndNotice() const { return notice_; }
     /// For tests and tools that set up a particular game; the play flow changes it only in its handlers.
     Board& board() { return board_; }
     GameState& state() { return state_; }
@@ -93,9 +97,11 @@ class Game {
     /// nothing otherwise: the last settled game is already the slot's.
     void saveForSessionEnd();
 
-    /// How many stages have ended, each counted once its next board (or the menu) is up. Input aimed at the
-    /// board before a stage ended was aimed at a board that is gone.
+    /// How many stages have ended, each counted once its next board (or the menu) is up.
     int stageEnds() const { return stageEnds_; }
+    /// How many times the board before the player was replaced by another one: a stage ended, or New Game
+    /// dealt. Input aimed at the board before that was aimed at a board that is gone.
+    int boardChanges() const { return stageEnds_ + newGames_; }
 
   private:
     void initMenu();
@@ -116,9 +122,15 @@ class Game {
     /// Saves the game now, as the player leaves the board, and tells at once when that failed.
     void saveLeavingBoard();
     void endStage();
+    /// Counts the cells left over away, one pop each, until the player hurries it: the rest then go at once
+    /// with one pop. Returns how many were left and whether the count was hurried.
+    std::pair<int, bool> countLeftovers();
+    /// Flashes the score; a click or key stops it. True when one did.
+    bool flashScore(Rgb colour, int times, int milliseconds);
+    /// Shows `notice` over the board until the player dismisses it or its time is up.
+    void showNotice(StageEndNotice notice);
     /// The numbers as they will be once the stage that ends now has ended.
     GameState stageResult() const;
-    void flashScore(Rgb colour, int times, int milliseconds);
     /// Whether New Game would throw away a game the player has played and could continue.
     bool playedGameOffered() const;
     MoveHistory::Position position() const;
@@ -136,6 +148,10 @@ class Game {
     /// that, so a later failure is told anew.
     bool autosaveFailureTold_ = false;
     int stageEnds_ = 0;
+    int newGames_ = 0;
+    /// Whether the high score is this game's, raised since New Game (or the game continued holds it).
+    bool highScoreRaised_ = false;
+    std::optional<StageEndNotice> notice_;
     /// While a stage ends: the numbers as they will be once it has ended, the next stage's included.
     std::optional<GameState> stageResult_;
     /// The stage that is ending.

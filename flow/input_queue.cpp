@@ -21,12 +21,12 @@ void InputQueue::run(InputKind kind, std::function<void()> handler) {
         return;
     }
     busy_ = true;
-    const int stageEndsBefore = game_.stageEnds();
+    const int boardChangesBefore = game_.boardChanges();
     handler();
     if (afterEach_) {
         afterEach_();
     }
-    if (game_.stageEnds() != stageEndsBefore) {
+    if (game_.boardChanges() != boardChangesBefore) {
         if (collectPending_) {
             collectPending_();
         }

@@ -21,14 +21,14 @@ enum class InputKind {
 
 /// One handler of the game at a time. An animation runs to its end inside the handler that started it, and
 /// the window system is served during its pauses, so input can arrive while a handler runs: it is held and
-/// handled afterwards, in the order it came. Held clicks and keys do not outlive a stage end: the board they
-/// were aimed at is gone, so they are dropped; a held close request still counts.
+/// handled afterwards, in the order it came. Held clicks and keys do not outlive a stage end or New Game's
+/// deal: the board they were aimed at is gone, so they are dropped; a held close request still counts.
 class InputQueue {
   public:
     /// `afterEach` runs after every handler, held ones included, to show what the handler left behind.
-    /// `collectPending` runs after a handler in which a stage ended, while input is still being held: it lets
-    /// the window system hand over what the player sent meanwhile and has not been delivered yet, so that it
-    /// is dropped too.
+    /// `collectPending` runs after a handler in which a stage ended or a new game was dealt, while input is
+    /// still being held: it lets the window system hand over what the player sent meanwhile and has not been
+    /// delivered yet, so that it is dropped too.
     InputQueue(const Game& game, std::function<void()> afterEach, std::function<void()> collectPending);
 
     /// Runs `handler` now, or holds it when another one is running.

@@ -29,6 +29,12 @@ QStringList letterFormFamilies(const QLocale& language) {
     }
 }
 
+QStringList monospacedLetterFormFamilies(const QLocale& language) {
+    QStringList families = letterFormFamilies(language);
+    families.replaceInStrings(QStringLiteral("Noto Sans CJK"), QStringLiteral("Noto Sans Mono CJK"));
+    return families;
+}
+
 PlayerLetterForms::PlayerLetterForms(const QLocale& language) : previous_(QApplication::font()) {
     const QStringList families = letterFormFamilies(language);
     if (families.isEmpty()) {

@@ -15,6 +15,10 @@ namespace zipglow {
 /// Kong and Macau, JP for Japanese, KR for Korean. Empty for a language that is not written in them.
 QStringList letterFormFamilies(const QLocale& language);
 
+/// letterFormFamilies in their monospaced cut (Noto Sans Mono CJK SC, …), for text whose letters must line
+/// up; empty for a language that is not written in them.
+QStringList monospacedLetterFormFamilies(const QLocale& language);
+
 /// The program's font set in the letter forms of the player's language while this object lives: the
 /// families of letterFormFamilies first, then the desktop's own. Without it fontconfig picks the face for
 /// Han characters by the process's locale, not the game's language, so that Chinese shown on a desktop set

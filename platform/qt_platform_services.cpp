@@ -88,12 +88,18 @@ bool showMessage(QWidget* parent, const PlayerText& text, const std::string& tit
 QtPlatformServices::QtPlatformServices() : QtPlatformServices(steadyClock_) {}
 
 QtPlatformServices::QtPlatformServices(PacingClock& clock)
-    : QtPlatformServices(clock, showMessage, waitServingWindowSystem) {}
+    : QtPlatformServices(clock, showMessage, waitServingWindowSystem) {
+    holdUntilInput_ = waitServingWindowSystemUntilInput;
+}
 
 QtPlatformServices::QtPlatformServices(PacingClock& clock, ShowMessage showMessage, Hold hold)
     : pacer_(clock, kStepSlice, kDefaultFrame, [this] { drawWindow(); }),
       showMessage_(std::move(showMessage)),
       hold_(std::move(hold)),
+      holdUntilInput_([this](int milliseconds) {
+          hold_(milliseconds);
+          return false;
+      }),
       sound_(std::make_unique<ModuleOutputSource>()) {
     reseedFromClock();
 }
@@ -226,6 +232,11 @@ void QtPlatformServices::pauseMs(int milliseconds) {
     // frames of an animation the window does not answer: no animation runs longer than a deal (1.3 s)
     // without a pause, and answering there would draw the window more often than the pacing does.
     hold_(milliseconds);
+}
+
+bool QtPlatformServices::pauseUntilInput(int milliseconds) {
+    flush();
+    return holdUntilInput_(milliseconds);
 }
 
 void QtPlatformServices::beep() {

@@ -30,13 +30,17 @@ class QtPlatformServices : public PlatformServices {
                                            QMessageBox::StandardButtons buttons)>;
     /// Holds the caller for `milliseconds`, serving the window system but handling no input.
     using Hold = std::function<void(int milliseconds)>;
+    /// Holds the caller in the same way, up to `milliseconds`, until the player clicks or presses a key,
+    /// which goes no further; true when the player did.
+    using HoldUntilInput = std::function<bool(int milliseconds)>;
 
     /// Paces repaints on the system's steady clock.
     QtPlatformServices();
     /// Paces repaints on `clock`, which must outlive this object.
     explicit QtPlatformServices(PacingClock& clock);
     /// The same, with the message boxes shown by `showMessage` and the pauses held by `hold` (tests answer
-    /// and wait from a script; the animation is still flushed before each).
+    /// and wait from a script; the animation is still flushed before each). Pauses the player may end are
+    /// held by `hold` too, and never ended, unless `setHoldUntilInput` says otherwise.
     QtPlatformServices(PacingClock& clock, ShowMessage showMessage, Hold hold);
     ~QtPlatformServices() override;
     QtPlatformServices(const QtPlatformServices&) = delete;
@@ -57,6 +61,10 @@ class QtPlatformServices : public PlatformServices {
 
     /// Flushes the animation, then pauses, serving the window system meanwhile but handling no input.
     void pauseMs(int milliseconds) override;
+    /// Flushes the animation, then pauses until a click or key, which goes no further, or the time is up.
+    bool pauseUntilInput(int milliseconds) override;
+    /// Holds the pauses that the player may end with `hold` from now on.
+    void setHoldUntilInput(HoldUntilInput hold) { holdUntilInput_ = std::move(hold); }
     void playPop(const std::string& path) override;
     /// The player is at the board, so a pop of `path` may come at any moment: the sound is loaded and the
     /// audio device opened in the background, unless they are already, and the device held open until
@@ -98,6 +106,7 @@ class QtPlatformServices : public PlatformServices {
     std::function<void()> syncView_;
     ShowMessage showMessage_;
     Hold hold_;
+    HoldUntilInput holdUntilInput_;
     SoundPlayer sound_;
     std::string soundPath_;
     bool atBoard_ = false;

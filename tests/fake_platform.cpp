@@ -35,6 +35,16 @@ void FakePlatform::pauseMs(int milliseconds) {
     calls.push_back({Kind::Pause, {}, {}, milliseconds});
 }
 
+bool FakePlatform::pauseUntilInput(int milliseconds) {
+    calls.push_back({Kind::Pause, {}, {}, milliseconds});
+    if (hurries.empty()) {
+        return false;
+    }
+    const bool hurried = hurries.front();
+    hurries.pop_front();
+    return hurried;
+}
+
 void FakePlatform::beep() {
     calls.push_back({Kind::Beep, {}, {}, 0});
 }

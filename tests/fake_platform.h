@@ -33,6 +33,8 @@ class FakePlatform : public PlatformServices {
     void repaintNow() override;
     void playPop(const std::string& path) override;
     void pauseMs(int milliseconds) override;
+    /// Recorded as a pause; ended by the player when `hurries` says so.
+    bool pauseUntilInput(int milliseconds) override;
     void beep() override;
     bool askOkCancel(const PlayerText& text, const std::string& title) override;
     void tellOk(const PlayerText& text, const std::string& title) override;
@@ -52,6 +54,9 @@ class FakePlatform : public PlatformServices {
     /// Random numbers handed out in turn, wrapping around; 0 when empty.
     std::vector<double> randomSequence;
     std::size_t nextRandom = 0;
+    /// Whether the player ends each pauseUntilInput in turn, as a click or key would; none when the script
+    /// has run out.
+    std::deque<bool> hurries;
     /// Answers for askOkCancel in turn; OK when the script has run out.
     std::deque<bool> okAnswers;
     std::string folder = "/opt/zipglow";

@@ -208,6 +208,7 @@ TEST_P(StageEndTest, CountsTheBonusFlashesAndMovesOn) {
     EXPECT_EQ(flashes, c.won ? 7 : 3);
     std::vector<int> expectedPauses(c.countCaptions.size(), 200);
     expectedPauses.insert(expectedPauses.end(), c.won ? 14 : 6, c.won ? 100 : 500);
+    expectedPauses.push_back(c.won ? 2000 : 4000);  // the notice
     EXPECT_EQ(pauses(), expectedPauses);
     EXPECT_EQ(platform.countOf(Kind::Pop), 2 + static_cast<int>(c.countCaptions.size()));
     EXPECT_EQ(game.state().score, c.finalScore);

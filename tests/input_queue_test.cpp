@@ -12,9 +12,9 @@
 
 #include "board_fixture.h"
 #include "fake_platform.h"
-#include "memory_save_slot.h"
 #include "flow/game.h"
 #include "flow/keyboard_focus.h"
+#include "memory_save_slot.h"
 
 namespace zipglow {
 namespace {
@@ -85,6 +85,33 @@ TEST(InputQueueTest, InputDuringAClearWithinTheStageActsAfterwardsInOrder) {
     EXPECT_EQ(queued.handled, (std::vector<std::string>{"click 90", "click 92", "key", "key", "key"}));
     EXPECT_EQ(pictureOf(queued.game.board())[9], "33551133..");
     EXPECT_EQ(queued.game.state().score, 60);
+}
+
+// New Game's deal replaces the board as much as the next stage's does: what the player sent meanwhile, or
+// before and handed over only after it, was aimed at a board no longer there.
+TEST(InputQueueTest, ClicksAndKeysDuringNewGamesDealAreDropped) {
+    QueuedGame queued(withBottomRows("..........", "1122......"));
+    queued.platform.okAnswers = {true, true};
+    queued.close();  // back to the menu
+    ASSERT_FALSE(queued.game.screen().Pgame);
+    queued.handled.clear();
+    bool sent = false;
+    queued.platform.onRepaint = [&] {
+        if (!sent && queued.game.screen().Pgame) {
+            sent = true;
+            queued.click(90);
+            queued.key(Key::Press);
+        }
+    };
+    queued.pending = [&] { queued.click(91); };
+    queued.queue.run(InputKind::Player, [&] {
+        queued.handled.push_back("new game");
+        queued.game.clickNewGame();
+    });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(queued.handled, std::vector<std::string>{"new game"});
+    EXPECT_EQ(queued.game.state().score, 0) << "nothing popped on the new board";
+    EXPECT_EQ(queued.platform.countOf(Kind::Pop), 0);
 }
 
 struct AcrossCase {

@@ -26,6 +26,7 @@
 #include "ui/credits_window.h"
 #include "ui/frm_zipglow.h"
 #include "ui/picture_button.h"
+#include "ui/score_panel_view.h"
 
 // Texts in failure messages as the player would read them.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -104,7 +105,8 @@ TEST(PlayerLanguageTest, PlaceholdersAreFilledOnceWithTheirOwnValues) {
 
 // Han characters take the shapes the readers of the player's language know, whatever the locale of the
 // process (the tests run in the C locale, where fontconfig alone picks Japanese forms): the credits' text,
-// laid out, draws them from the family of the language. 直, 将 and 写 differ between the five.
+// laid out, draws them from the family of the language, and the score panel's type, which the notices
+// on the board use too, from its monospaced cut. 直, 将 and 写 differ between the five.
 TEST(PlayerLanguageTest, HanCharactersTakeTheLetterFormsOfTheLanguage) {
     struct Case {
         QString desktop;
@@ -115,21 +117,28 @@ TEST(PlayerLanguageTest, HanCharactersTakeTheLetterFormsOfTheLanguage) {
         {"zh-TW", "Noto Sans CJK TC"}, {"zh-HK", "Noto Sans CJK HK"}, {"zh-MO", "Noto Sans CJK HK"},
         {"ja-JP", "Noto Sans CJK JP"}, {"ko-KR", "Noto Sans CJK KR"},
     };
+    const auto familiesDrawing = [](const QString& text, const QFont& font) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            families << run.rawFont().familyName();
+        }
+        families.removeDuplicates();
+        return families;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.desktop.toStdString());
         const PlayerLanguage language({c.desktop});
         const PlayerLetterForms letterForms(language.locale());
         const CreditsWindow credits(nullptr);
-        QTextLayout layout(QStringLiteral("直言将与写：Mossfen"),
-                           credits.findChild<QPlainTextEdit*>()->font());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        ASSERT_FALSE(runs.isEmpty());
-        for (const QGlyphRun& run : runs) {
-            EXPECT_EQ(run.rawFont().familyName(), c.family);
-        }
+        EXPECT_EQ(familiesDrawing(QStringLiteral("直言将与写：Mossfen"),
+                                  credits.findChild<QPlainTextEdit*>()->font()),
+                  QStringList{c.family});
+        EXPECT_EQ(familiesDrawing(QStringLiteral("直言将与写"), panelFont()),
+                  QStringList{QString(c.family).replace("Noto Sans CJK", "Noto Sans Mono CJK")});
     }
 }
 

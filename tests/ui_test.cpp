@@ -27,6 +27,7 @@
 #include "ui/credits_window.h"
 #include "ui/frm_zipglow.h"
 #include "ui/picture_button.h"
+#include "ui/stage_notice_view.h"
 
 namespace zipglow {
 namespace {
@@ -242,6 +243,40 @@ TEST_F(UiTest, AClickDuringAStageEndIsDroppedAndACloseRequestWaitsForIt) {
     EXPECT_EQ(game.state().score, 20 + 1820);
     EXPECT_EQ(game.state().stage, 2);
     EXPECT_FALSE(window.Pgame()->isVisible()) << "the close took the game back to the menu";
+}
+
+TEST_F(UiTest, TheGroupUnderThePointerIsMarkedWithItsPointsAndALoneCellIsNot) {
+    game.board() = boardFrom(withBottomRows("1.........", "11234....."));
+    click(window.btResume());
+    const QPoint gapRightOf91{65, 9 * 33 + 16};  // between the group's 91 and the lone 92
+    const QPoint gapAbove80{16, 7 * 33 + 32};
+    EXPECT_EQ(boardPixel(gapRightOf91), QColor(Qt::black)) << "nothing marked before the pointer comes";
+    QTest::mouseMove(window.Pgame(), {10, 9 * 33 + 10});
+    EXPECT_EQ(boardPixel(gapRightOf91), QColor(Qt::white));
+    EXPECT_EQ(boardPixel(gapAbove80), QColor(Qt::white)) << "the whole group, 80 included";
+    const QImage marked = window.Pgame()->grab().toImage();
+    QTest::mouseMove(window.Pgame(), {2 * 33 + 10, 9 * 33 + 10});  // the lone 2
+    EXPECT_EQ(boardPixel(gapRightOf91), QColor(Qt::black)) << "a lone cell shows nothing";
+    // The plate with the points stands just above the group, over the empty board.
+    const QRect plateArea(0, 7 * 33, 4 * 33, 30);
+    EXPECT_NE(marked.copy(plateArea), window.Pgame()->grab().toImage().copy(plateArea));
+}
+
+TEST_F(UiTest, AStageEndShowsItsNoticeOverTheBoardThenGoesOn) {
+    game.board() = boardFrom(withBottomRows("..........", "1123232..."));
+    game.state().stage = 3;
+    click(window.btResume());
+    std::vector<QStringList> shown;
+    platform.onPause = [&] {
+        if (window.stageNotice()->isVisible()) {
+            shown.push_back(window.stageNotice()->lines());
+        }
+    };
+    click(window.Pgame(), {10, 9 * 33 + 10});
+    ASSERT_EQ(shown.size(), 1U) << "one pause holds the notice";
+    EXPECT_EQ(shown[0], (QStringList{"游戏结束", "最终得分 1520", "到达第3关", "新的最高分！"}));
+    EXPECT_FALSE(window.stageNotice()->isVisible());
+    EXPECT_TRUE(window.btNewGame()->isVisible()) << "the menu is back after the notice";
 }
 
 TEST_F(UiTest, AMessageBoxOpensOverTheLastStepOfTheAnimation) {

@@ -218,6 +218,10 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Jede Farbe mit eigenem Zeichen auf ihren Feldern: aus (F3)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Ergebnis des Levels</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 Spielanleitung · F2 Bestenliste · F3 Farbzeichen · M Ton an/aus · F11 Vol
 %1
 
 Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und starte das Spiel dann neu.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Level %1 geschafft!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Endstand %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Level %1 erreicht</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Neuer Highscore!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Klicken oder eine Taste drücken</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,10 @@ For bug reports and ideas only. Thank you!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Each colour&apos;s own mark on its cells: off (F3)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Stage result</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 how to play · F2 leaderboard · F3 colour marks · M sound on/off · F11 ful
 %1
 
 Switch to its open window; if you cannot find it, end it first, then start the game again.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Stage %1 clear!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Final score %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Reached stage %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>New high score!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Click or press any key</translation>
     </message>
 </context>
 </TS>

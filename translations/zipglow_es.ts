@@ -218,6 +218,10 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Cada color con su propia marca en sus casillas: desactivado (F3)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Resultado del nivel</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 cómo se juega · F2 clasificación · F3 marcas de color · M sonido · F11 
 %1
 
 Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a iniciar el juego.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>¡Nivel %1 superado!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonificación %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Puntuación final %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Has llegado al nivel %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Haz clic o pulsa una tecla</translation>
     </message>
 </context>
 </TS>

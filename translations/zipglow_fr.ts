@@ -218,6 +218,10 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Une marque propre à chaque couleur sur ses cases : désactivé (F3)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Résultat du niveau</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 règles · F2 classement · F3 marques de couleur · M son · F11 plein écra
 %1
 
 Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’abord, puis relancez le jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Niveau %1 réussi !</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Score final %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Niveau %1 atteint</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Nouveau meilleur score !</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Cliquez ou appuyez sur une touche</translation>
     </message>
 </context>
 </TS>

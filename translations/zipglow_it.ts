@@ -218,6 +218,10 @@ Solo per segnalare bug e idee. Grazie!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Ogni colore con il proprio segno sulle caselle: disattivo (F3)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Risultato del livello</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 regole · F2 classifica · F3 segni dei colori · M audio · F11 schermo inte
 %1
 
 Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il gioco.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Livello %1 superato!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Punteggio finale %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Livello raggiunto: %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Nuovo record!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Fai clic o premi un tasto</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,10 @@
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>色ごとのしるしをマスに表示：オフ（F3キー）</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>ステージの結果</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン
 %1
 
 開いているゲームのウィンドウに切り替えてください。見つからない場合は、先にそれを終了してから、ゲームを起動し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>ステージ%1 クリア！</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>ボーナス %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>最終スコア %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>ステージ%1まで到達</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>ハイスコア更新！</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>クリックするかキーを押して続行</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,10 @@
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>색마다 칸에 고유한 표시: 꺼짐 (F3 키)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>스테이지 결과</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
 %1
 
 열려 있는 게임 창으로 전환하세요. 창을 찾을 수 없다면 먼저 게임을 종료한 뒤 다시 시작하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>%1스테이지 클리어!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>보너스 %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>게임 오버</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>최종 점수 %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>%1스테이지까지 도달</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>최고 점수 경신!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>계속하려면 클릭하거나 아무 키나 누르세요</translation>
     </message>
 </context>
 </TS>

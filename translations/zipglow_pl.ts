@@ -218,6 +218,10 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Każdy kolor z własnym znaczkiem na polach: wyłączone (F3)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Wynik etapu</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 zasady · F2 ranking · F3 znaczki kolorów · M dźwięk · F11 pełny ekran
 %1
 
 Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją zamknij, a potem uruchom grę ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Etap %1 ukończony!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Premia %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Wynik końcowy %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Osiągnięty etap: %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Nowy rekord!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Kliknij lub naciśnij dowolny klawisz</translation>
     </message>
 </context>
 </TS>

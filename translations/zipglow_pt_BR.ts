@@ -218,6 +218,10 @@ Só para erros e sugestões. Obrigado!</translation>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>Cada cor com sua própria marca nas casas: desligado (F3)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Resultado da fase</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 como jogar · F2 classificação · F3 marcas de cor · M som · F11 tela che
 %1
 
 Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o jogo de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Fase %1 concluída!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Bônus %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Pontuação final %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Chegou à fase %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Novo recorde!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Clique ou aperte uma tecla</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,10 @@
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>У каждого цвета свой значок на клетках: выкл. (F3)</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>Итог уровня</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
 %1
 
 Переключитесь на её открытое окно; если не можете его найти, сначала завершите игру, а потом запустите её снова.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>Уровень %1 пройден!</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>Бонус %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>Итоговый счёт: %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>Достигнут уровень %1</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>Новый рекорд!</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>Щёлкните или нажмите любую клавишу</translation>
     </message>
 </context>
 </TS>

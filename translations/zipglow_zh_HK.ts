@@ -218,6 +218,10 @@
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
         <translation>每種顏色的方塊帶有自己的標記：關（F3 鍵）</translation>
     </message>
+    <message>
+        <source>本关结果</source>
+        <translation>本關結果</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -287,6 +291,37 @@ F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</tra
 %1
 
 請切換到已經開啟的遊戲視窗；如果找不到它，請先結束它，再啟動遊戲。</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::StageNoticeView</name>
+    <message>
+        <source>第%1关 过关！</source>
+        <translation>第%1關 過關！</translation>
+    </message>
+    <message>
+        <source>奖励 %1</source>
+        <translation>獎勵 %1</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>遊戲結束</translation>
+    </message>
+    <message>
+        <source>最终得分 %1</source>
+        <translation>最終得分 %1</translation>
+    </message>
+    <message>
+        <source>到达第%1关</source>
+        <translation>到達第%1關</translation>
+    </message>
+    <message>
+        <source>新的最高分！</source>
+        <translation>新的最高分！</translation>
+    </message>
+    <message>
+        <source>点击或按任意键继续</source>
+        <translation>點擊或按任意鍵繼續</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,7 @@
 #include "save/settings_keeper.h"
 #include "score_panel_view.h"
 #include "sound_switch_look.h"
+#include "stage_notice_view.h"
 
 namespace zipglow {
 namespace {
@@ -164,6 +165,8 @@ FrmZipGlow::FrmZipGlow(Game& game)
     buildControls();
     // Moves over the board reach it even with no button down: the mark follows the pointer.
     Pgame_->setMouseTracking(true);
+    notice_ = new StageNoticeView(this);
+    layout_.place(notice_, QRect(QPoint(35, 120 + 95), StageNoticeView::kDesignSize));
     nameControls();
     connectInput();
     hint_ = std::make_unique<HintFinder>(
@@ -226,6 +229,7 @@ void FrmZipGlow::nameControls() {
         button->setAccessibleName(text.first);
         button->setAccessibleDescription(text.second);
     }
+    notice_->setAccessibleName(tr("本关结果"));
     Pgame_->setFocusPolicy(Qt::TabFocus);
     Pgame_->setAccessibleName(tr("棋盘"));
 }
@@ -406,6 +410,7 @@ void FrmZipGlow::syncFromModel() {
     }
     menuControls_.setVisible(screen.imgMenu);
     refreshMarks();
+    notice_->display(game_.stageEndNotice());
     showScorePanel(screen.pGame2);
     boardControls_.setVisible(screen.pGame2);
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.

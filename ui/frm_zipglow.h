@@ -33,6 +33,7 @@ class RulesWindow;
 class SettingsKeeper;
 class PictureDecoder;
 class ScorePanelView;
+class StageNoticeView;
 
 /// The main window: the menu pictures, the board and the score panel, all painted from the game.
 /// Each click and key goes to the game, and the window shows the result once the handler has returned; one
@@ -99,6 +100,7 @@ class FrmZipGlow : public QWidget {
     PictureButton* btNewGame() const { return btNewGame_; }
     PictureButton* btResume() const { return btResume_; }
     PictureButton* btList() const { return btList_; }
+    StageNoticeView* stageNotice() const { return notice_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -158,6 +160,7 @@ class FrmZipGlow : public QWidget {
     std::array<PictureButton*, 3> menuButtons_{};
     BoardView* Pgame_ = nullptr;
     ScorePanelView* pGame2_ = nullptr;
+    StageNoticeView* notice_ = nullptr;
     // Windows of their own, each deleted as it closes.
     QPointer<CreditsWindow> FHelp_;
     QPointer<RulesWindow> rules_;

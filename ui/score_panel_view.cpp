@@ -5,11 +5,13 @@
 #include "score_panel_view.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include <algorithm>
 
 #include "black_background.h"
 #include "board/score_panel.h"
+#include "platform/player_letter_forms.h"
 
 namespace zipglow {
 namespace {
@@ -37,9 +39,16 @@ void setTextColour(QLabel* label, QColor colour) {
 
 QFont panelFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                      QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
+    // The designed Simplified Chinese face, unless the game speaks Traditional Chinese, Japanese or Korean:
+    // then Han characters drawn in this font take that language's shapes. Its Latin letters are the same.
+    QStringList families = {QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                            QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans Mono"),
+                            QStringLiteral("DejaVu Sans Mono")};
+    const QStringList own = monospacedLetterFormFamilies(QLocale());
+    if (!own.isEmpty() && !families.contains(own.front())) {
+        families = own + families;
+    }
+    font.setFamilies(families);
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(14.25);
     font.setBold(true);

@@ -41,7 +41,8 @@ class ScorePanelView : public QWidget {
 };
 
 /// The panel's font: the design's Song typeface when installed, otherwise a CJK font whose Latin letters
-/// all have one width, so the captions' colons line up; 14.25 points, bold.
+/// all have one width, so the captions' colons line up; 14.25 points, bold. When the game speaks
+/// Traditional Chinese, Japanese or Korean, that language's monospaced CJK cut comes first.
 QFont panelFont();
 
 }  // namespace zipglow

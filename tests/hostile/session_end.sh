@@ -88,6 +88,8 @@ shot() {  # the game window's picture into $1, once the board has settled
     # On a busy machine an animation, or the first drawing after Continue, can outlast any fixed pause:
     # the picture counts once two taken a moment apart are the same.
     local deadline=$((SECONDS + 30))
+    # The pointer rests on the score panel, off the board, where no group under it is marked.
+    xdotool mousemove --window "$main" 5 112 2>/dev/null || true
     import -window "$main" "$1"
     while ((SECONDS < deadline)); do
         sleep 0.3
