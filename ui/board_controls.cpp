@@ -20,12 +20,7 @@ QRect BoardControls::slotRect(int slot) {
 
 IconButton* BoardControls::addButton(const QString& iconPath, const QString& name,
                                      const QString& description) {
-    auto* button = new IconButton(iconPath, &window_);
-    button->setAccessibleName(name);
-    button->setAccessibleDescription(description);
-    button->setToolTip(name);
-    // Reached by its own key; Tab stays with the board.
-    button->setFocusPolicy(Qt::NoFocus);
+    auto* button = new IconButton(iconPath, name, description, &window_);
     button->hide();
     layout_.place(button, slotRect(static_cast<int>(buttons_.size())));
     buttons_.push_back(button);

@@ -8,8 +8,15 @@
 
 namespace zipglow {
 
-IconButton::IconButton(const QString& iconPath, QWidget* parent)
-    : PictureButton(iconPath, parent), iconPath_(iconPath), icon_(iconPath) {}
+IconButton::IconButton(const QString& iconPath, const QString& name, const QString& description,
+                       QWidget* parent)
+    : PictureButton(iconPath, parent), iconPath_(iconPath), icon_(iconPath) {
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    setToolTip(name);
+    // Tab stays with the designed buttons and the board.
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void IconButton::setIcon(const QString& iconPath) {
     if (iconPath != iconPath_) {

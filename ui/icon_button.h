@@ -17,7 +17,9 @@ class IconButton : public PictureButton {
     Q_OBJECT
 
   public:
-    IconButton(const QString& iconPath, QWidget* parent);
+    /// Named `name` (also its tooltip) and described by `description` for screen readers; it takes no
+    /// keyboard focus, since each small button is reached by a key of its own.
+    IconButton(const QString& iconPath, const QString& name, const QString& description, QWidget* parent);
 
     /// Draws the button from the icon file at `iconPath` from now on.
     void setIcon(const QString& iconPath);

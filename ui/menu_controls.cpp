@@ -14,12 +14,7 @@ MenuControls::MenuControls(QWidget& window, DesignLayout& layout) : window_(wind
 
 IconButton* MenuControls::addButton(const QString& iconPath, const QString& name,
                                     const QString& description) {
-    auto* button = new IconButton(iconPath, &window_);
-    button->setAccessibleName(name);
-    button->setAccessibleDescription(description);
-    button->setToolTip(name);
-    // Reached by its own key; Tab stays with the three designed buttons.
-    button->setFocusPolicy(Qt::NoFocus);
+    auto* button = new IconButton(iconPath, name, description, &window_);
     buttons_.push_back(button);
     arrange();
     return button;
