@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "save/text_lines.h"
+
 namespace zipglow {
 namespace {
 
@@ -86,12 +88,7 @@ std::string Leaderboard::text() const {
 std::optional<Leaderboard> Leaderboard::parse(std::string_view text) {
     Leaderboard board;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+        const std::string_view line = takeLine(text);
         const std::optional<LeaderboardEntry> entry = parseLine(line);
         if (!entry || board.entries_.size() == kSize ||
             (!board.entries_.empty() && entry->score > board.entries_.back().score)) {

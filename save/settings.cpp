@@ -6,6 +6,8 @@
 
 #include <charconv>
 
+#include "save/text_lines.h"
+
 namespace zipglow {
 namespace {
 
@@ -37,10 +39,8 @@ std::string Settings::text() const {
 
 bool Settings::looksLikeSettings(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line != "\r" && line.find('=') == std::string_view::npos) {
+        const std::string_view line = takeLine(text);
+        if (!line.empty() && line.find('=') == std::string_view::npos) {
             return false;
         }
     }
@@ -50,12 +50,7 @@ bool Settings::looksLikeSettings(std::string_view text) {
 Settings Settings::parse(std::string_view text) {
     Settings settings;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+        const std::string_view line = takeLine(text);
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
             continue;
