@@ -224,7 +224,7 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>标出建议的下一步（H 键）</source>
-        <translation>Signaler le prochain coup conseillé (H)</translation>
+        <translation>Indiquer le prochain coup conseillé (H)</translation>
     </message>
     <message>
         <source>本关结果</source>
