@@ -145,10 +145,21 @@ click() { # x y inside the main window
     xdotool mousemove --window "$main" "$1" "$2" click 1
 }
 
-# Answers the box the game shows now with Enter (OK).
+# Answers the box the game shows now with Enter (OK). Boxes are known by their window: one box may follow
+# another at once (the farewell after the question), and the next answer waits for a box not answered yet.
+answered_box=
 answer_box() {
-    wait_windows 2
+    local deadline=$((SECONDS + 120)) box
+    while :; do
+        box=$(windows | grep -vx "$main" | head -n 1)
+        [[ -n $box && $box != "$answered_box" ]] && break
+        ((SECONDS < deadline)) || fail "the game never showed a box over its window"
+        kill -0 "$game" 2>/dev/null || fail "the game ended while a box was awaited"
+        sleep 0.2
+    done
+    answered_box=$box
     sleep 0.5
+    xdotool windowfocus "$box" 2>/dev/null || true
     xdotool key Return
 }
 
@@ -158,9 +169,7 @@ quit_game() {
     xdotool windowfocus "$main" 2>/dev/null || true
     xdotool key --window "$main" alt+F4
     answer_box
-    wait_windows 2
-    sleep 0.5
-    xdotool key Return
+    answer_box
     local deadline=$((SECONDS + 120))
     while kill -0 "$game" 2>/dev/null; do
         ((SECONDS < deadline)) || fail "the game did not end after the farewell"
