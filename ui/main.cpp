@@ -14,6 +14,7 @@
 #include "board_view.h"
 #include "flow/game.h"
 #include "frm_zipglow.h"
+#include "held_key_guard.h"
 #include "platform/application_start.h"
 #include "platform/first_frame.h"
 #include "platform/memory_release.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
     auto store = zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder());
     zipglow::SingleInstance instance(store.writePath());
     if (!instance.first()) {
+        // The box that may tell that the running game does not answer, before the window guards its own.
+        const zipglow::HeldKeyGuard heldKeys;
         return instance.handOverToFirst();
     }
     zipglow::Autosaver saves(store, zipglow::waitServingWindowSystemUntil);
