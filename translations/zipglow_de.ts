@@ -303,9 +303,11 @@ Erreichst du das Ziel des Levels, geht es ins nächste; sonst ist das Spiel vorb
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>Tasten: Pfeile bewegen, Enter oder Leertaste räumt die Gruppe ab, Esc zurück zum Menü
-F1 Spielanleitung · F2 Bestenliste · F3 Farbzeichen · M Ton an/aus · F11 Vollbild</translation>
+F1 Spielanleitung · F2 Bestenliste · F3 Farbzeichen · M Ton an/aus · F11 Vollbild
+H Tipp · Strg+Z rückgängig · Strg+Y wiederholen</translation>
     </message>
     <message>
         <source>玩法</source>

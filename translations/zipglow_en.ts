@@ -303,9 +303,11 @@ Reach the stage&apos;s target to go on to the next stage; otherwise the game is 
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>Keys: arrows move, Enter or Space pops, Escape goes back to the menu
-F1 how to play · F2 leaderboard · F3 colour marks · M sound on/off · F11 full screen</translation>
+F1 how to play · F2 leaderboard · F3 colour marks · M sound on/off · F11 full screen
+H hint · Ctrl+Z undo · Ctrl+Y redo</translation>
     </message>
     <message>
         <source>玩法</source>

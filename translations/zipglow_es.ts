@@ -303,9 +303,11 @@ Si alcanzas el objetivo del nivel, pasas al siguiente; si no, la partida termina
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>Teclas: flechas para moverse, Intro o Espacio para quitar el grupo, Esc para volver al menú
-F1 cómo se juega · F2 clasificación · F3 marcas de color · M sonido · F11 pantalla completa</translation>
+F1 cómo se juega · F2 clasificación · F3 marcas de color · M sonido · F11 pantalla completa
+H pista · Ctrl+Z deshacer · Ctrl+Y rehacer</translation>
     </message>
     <message>
         <source>玩法</source>

@@ -303,9 +303,11 @@ Atteignez l’objectif du niveau pour passer au suivant&#x202f;; sinon la partie
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>Touches&#xa0;: flèches pour se déplacer, Entrée ou Espace pour faire disparaître le groupe, Échap pour revenir au menu
-F1 règles · F2 classement · F3 marques de couleur · M son · F11 plein écran</translation>
+F1 règles · F2 classement · F3 marques de couleur · M son · F11 plein écran
+H indice · Ctrl+Z annuler · Ctrl+Y rétablir</translation>
     </message>
     <message>
         <source>玩法</source>

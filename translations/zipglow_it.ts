@@ -303,9 +303,11 @@ Raggiungi l’obiettivo del livello per passare al successivo; altrimenti la par
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>Tasti: frecce per muoversi, Invio o Spazio per far sparire il gruppo, Esc per tornare al menu
-F1 regole · F2 classifica · F3 segni dei colori · M audio · F11 schermo intero</translation>
+F1 regole · F2 classifica · F3 segni dei colori · M audio · F11 schermo intero
+H suggerimento · Ctrl+Z annulla · Ctrl+Y ripeti</translation>
     </message>
     <message>
         <source>玩法</source>

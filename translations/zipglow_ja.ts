@@ -303,9 +303,11 @@
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>キー：矢印で移動、Enter かスペースで消す、Esc でメニューへ
-F1 遊び方&#x3000;F2 ランキング&#x3000;F3 色のしるし&#x3000;M サウンドのオン・オフ&#x3000;F11 全画面</translation>
+F1 遊び方&#x3000;F2 ランキング&#x3000;F3 色のしるし&#x3000;M サウンドのオン・オフ&#x3000;F11 全画面
+H ヒント&#x3000;Ctrl+Z 元に戻す&#x3000;Ctrl+Y やり直し</translation>
     </message>
     <message>
         <source>玩法</source>

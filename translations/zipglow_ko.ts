@@ -303,9 +303,11 @@
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>키: 화살표로 이동, Enter나 스페이스로 없애기, Esc로 메뉴로
-F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F11 전체 화면</translation>
+F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F11 전체 화면
+H 힌트 · Ctrl+Z 실행 취소 · Ctrl+Y 다시 실행</translation>
     </message>
     <message>
         <source>玩法</source>

@@ -303,9 +303,11 @@ Osiągnij cel etapu, by przejść do następnego; inaczej gra się kończy i tra
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>Klawisze: strzałki przesuwają, Enter lub spacja usuwa grupę, Esc wraca do menu
-F1 zasady · F2 ranking · F3 znaczki kolorów · M dźwięk · F11 pełny ekran</translation>
+F1 zasady · F2 ranking · F3 znaczki kolorów · M dźwięk · F11 pełny ekran
+H podpowiedź · Ctrl+Z cofnij · Ctrl+Y ponów</translation>
     </message>
     <message>
         <source>玩法</source>

@@ -303,9 +303,11 @@ Alcance a meta da fase para seguir para a próxima; senão o jogo acaba e entra 
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>Teclas: setas movem, Enter ou Espaço faz o grupo sumir, Esc volta ao menu
-F1 como jogar · F2 classificação · F3 marcas de cor · M som · F11 tela cheia</translation>
+F1 como jogar · F2 classificação · F3 marcas de cor · M som · F11 tela cheia
+H dica · Ctrl+Z desfazer · Ctrl+Y refazer</translation>
     </message>
     <message>
         <source>玩法</source>

@@ -303,9 +303,11 @@
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏
+H 提示&#x3000;Ctrl+Z 撤销&#x3000;Ctrl+Y 重做</source>
         <translation>鍵盤：方向鍵移動，Enter 或空白鍵消除，Esc 返回選單
-F1 玩法&#x3000;F2 排行榜&#x3000;F3 顏色標記&#x3000;M 聲音開關&#x3000;F11 全螢幕</translation>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 顏色標記&#x3000;M 聲音開關&#x3000;F11 全螢幕
+H 提示&#x3000;Ctrl+Z 復原&#x3000;Ctrl+Y 重做</translation>
     </message>
     <message>
         <source>玩法</source>

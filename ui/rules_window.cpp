@@ -24,7 +24,8 @@ const char* const kRules =
 
 const char* const kKeys = QT_TRANSLATE_NOOP("zipglow::RulesWindow",
                                             "键盘：方向键移动，回车或空格消除，Esc 返回菜单\n"
-                                            "F1 玩法　F2 排行榜　F3 颜色标记　M 声音开关　F11 全屏");
+                                            "F1 玩法　F2 排行榜　F3 颜色标记　M 声音开关　F11 全屏\n"
+                                            "H 提示　Ctrl+Z 撤销　Ctrl+Y 重做");
 
 }  // namespace
 
