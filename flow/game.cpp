@@ -333,13 +333,13 @@ std::pair<int, bool> Game::countLeftovers() {
     }
     const int total = static_cast<int>(left.size());
     for (int counted = 1; counted <= total; ++counted) {
-        platform_.playPop(state_.popSound);
+        platform_.playPop(state_.popSound, 0);
         board_[left[static_cast<std::size_t>(counted - 1)]].visible = false;  // the colour stays
         panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(counted));
         platform_.repaintNow();
         if (platform_.pauseUntilInput(kCountStepMs)) {
             if (counted < total) {
-                platform_.playPop(state_.popSound);
+                platform_.playPop(state_.popSound, 0);
                 for (std::size_t rest = static_cast<std::size_t>(counted); rest < left.size(); ++rest) {
                     board_[left[rest]].visible = false;
                 }

@@ -47,7 +47,7 @@ class QuietPlatform : public QtPlatformServices {
                   return true;
               },
               [](int) {}) {}
-    void playPop(const std::string&) override {}
+    void playPop(const std::string&, int) override {}
 };
 
 class UiControlsTest : public testing::Test {

@@ -53,7 +53,7 @@ class ScriptedPlatform : public QtPlatformServices {
                       onPause();
                   }
               }) {}
-    void playPop(const std::string&) override {}
+    void playPop(const std::string&, int) override {}
     double randomUnit() override { return sameColourDeals ? 0.1 : QtPlatformServices::randomUnit(); }
 
     std::deque<bool> answers;
