@@ -13,7 +13,7 @@
 #
 # The player clicks cells of the lowest rows about three times a second, New Game whenever a lost stage
 # has brought the menu back, goes back to the menu every 5 minutes to open and close a side window (the
-credits, the rules, the best games, in turn) before a new game, and rests 3 s after every
+# credits, the rules, the best games, in turn) before a new game, and rests 3 s after every
 # 40 clicks, so that the audio device closes and opens again as it does for a real player.
 set -euo pipefail
 

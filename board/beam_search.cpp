@@ -61,7 +61,8 @@ SearchResult BeamSearch::search(const CompactBoard& board, const StageScoring& s
     std::size_t width = 1;
     while (true) {
         const std::int64_t before = meter.used();
-        if (!pass(board, width, meter)) {
+        if (!pass(board, width, meter) || !pruned_) {
+            // A pass that kept every board it made has tried every line: a wider one would find no more.
             break;
         }
         // Boards a pass costs grow about in step with its width; the next pass takes what is left.
@@ -88,6 +89,7 @@ SearchResult BeamSearch::search(const CompactBoard& board, const StageScoring& s
 
 bool BeamSearch::pass(const CompactBoard& board, std::size_t width, SearchMeter& meter) {
     steps_.clear();
+    pruned_ = false;
     beam_.assign(1, Node{board, 0, -1, -1});
     while (!beam_.empty()) {
         children_.clear();
@@ -142,7 +144,9 @@ void BeamSearch::keepBest(std::size_t width) {
     });
     const auto unique = std::unique(begin, begin + static_cast<std::ptrdiff_t>(front),
                                     [](const Ranked& a, const Ranked& b) { return a.hash == b.hash; });
-    const std::size_t kept = std::min(width, static_cast<std::size_t>(unique - begin));
+    const std::size_t distinct = static_cast<std::size_t>(unique - begin);
+    const std::size_t kept = std::min(width, distinct);
+    pruned_ = pruned_ || kept < distinct || front < ranked_.size();
     std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(kept), unique, better);
     beam_.clear();
     for (std::size_t place = 0; place < kept; ++place) {
@@ -154,17 +158,16 @@ void BeamSearch::keepBest(std::size_t width) {
 }
 
 std::int64_t BeamSearch::rank(const CompactBoard& board, std::int32_t score, std::uint64_t hash) const {
-    std::array<std::uint8_t, kCellCount + kColourCount + 2> counts{};
-    for (int index = 0; index < kCellCount; ++index) {
-        ++counts[board.at(index)];
-    }
     const int neighbours = weights_.neighbours != 0 ? board.sameColourNeighbours() : 0;
     std::int64_t potential = 0;
+    std::int64_t most = 0;
     for (int colour = 1; colour <= colours_; ++colour) {
-        const std::int64_t count = counts[static_cast<std::size_t>(colour)];
+        const std::int64_t count = board.count(static_cast<std::uint8_t>(colour));
         potential += 5 * count * count;
+        most = std::max(most, count);
     }
     const std::int64_t worth = std::int64_t{score} * 100 + potential * weights_.colourPotential +
+                               5 * most * most * weights_.majorPotential +
                                std::int64_t{neighbours} * weights_.neighbours;
     return worth * (std::int64_t{1} << kTieBits) + static_cast<std::int64_t>((hash ^ seed_) & kTieMask);
 }

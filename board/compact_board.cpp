@@ -56,6 +56,24 @@ int CompactBoard::cellsLeft() const {
     return left;
 }
 
+int CompactBoard::count(std::uint8_t colour) const {
+    // Eight cells at a time: a byte of `differs` is 0 where the cell has the colour; each such byte adds
+    // one to its lane of `lanes` (at most 13 a lane, so lanes never carry into each other), and the lanes
+    // are summed at the end. The padding is 0 and so never counts.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t pattern = kOnes * colour;
+    std::uint64_t lanes = 0;
+    for (std::size_t offset = 0; offset < cells_.size(); offset += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, cells_.data() + offset, sizeof word);
+        const std::uint64_t differs = word ^ pattern;
+        const std::uint64_t nonZero = ((differs & kLow7) + kLow7) | differs;
+        lanes += (~nonZero >> 7) & kOnes;
+    }
+    return static_cast<int>((lanes * kOnes) >> 56);
+}
+
 void CompactBoard::findGroups(GroupList& groups) const {
     std::array<bool, kCellCount> seen{};
     std::array<std::int8_t, kCellCount> waiting;
@@ -193,22 +211,28 @@ void CompactBoard::settle(unsigned columns) {
 }
 
 int CompactBoard::sameColourNeighbours() const {
-    // Written without branches so that the compiler can compare many cells at once.
-    int pairs = 0;
-    for (int index = 0; index + kColumns < kCellCount; ++index) {
-        const std::uint8_t colour = cells_[static_cast<std::size_t>(index)];
-        pairs +=
-            static_cast<int>((colour != 0) & (colour == cells_[static_cast<std::size_t>(index + kColumns)]));
-    }
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column + 1 < kColumns; ++column) {
-            const int index = row * kColumns + column;
-            const std::uint8_t colour = cells_[static_cast<std::size_t>(index)];
-            pairs +=
-                static_cast<int>((colour != 0) & (colour == cells_[static_cast<std::size_t>(index + 1)]));
+    // Written without branches, in byte-wide sums (at most 90 pairs each way), so that the compiler
+    // compares many cells at once.
+    static constexpr std::array<std::uint8_t, kCellCount> kHasRight = [] {
+        std::array<std::uint8_t, kCellCount> hasRight{};
+        for (int index = 0; index < kCellCount; ++index) {
+            hasRight[static_cast<std::size_t>(index)] = columnOf(index) < kColumns - 1 ? 1 : 0;
         }
+        return hasRight;
+    }();
+    std::uint8_t below = 0;
+    for (std::size_t index = 0; index + kColumns < static_cast<std::size_t>(kCellCount); ++index) {
+        const std::uint8_t colour = cells_[index];
+        below = static_cast<std::uint8_t>(
+            below + ((colour != 0) & (colour == cells_[index + static_cast<std::size_t>(kColumns)])));
     }
-    return pairs;
+    std::uint8_t right = 0;
+    for (std::size_t index = 0; index + 1 < static_cast<std::size_t>(kCellCount); ++index) {
+        const std::uint8_t colour = cells_[index];
+        right = static_cast<std::uint8_t>(right +
+                                          (kHasRight[index] & (colour != 0) & (colour == cells_[index + 1])));
+    }
+    return below + right;
 }
 
 std::uint64_t CompactBoard::hash() const {

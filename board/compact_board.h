@@ -35,6 +35,8 @@ class CompactBoard {
     std::uint8_t at(int index) const { return cells_[static_cast<std::size_t>(index)]; }
     /// The number of cells not empty.
     int cellsLeft() const;
+    /// The number of cells of `colour`, which is not 0.
+    int count(std::uint8_t colour) const;
     /// Every group of two or more cells, in the order of their first cell in the game's cell order.
     void findGroups(GroupList& groups) const;
     /// The number of cells in the group of `index`: 0 for an empty cell.

@@ -93,13 +93,13 @@ void Game::keepBestGames(LeaderboardKeeper& table, std::function<std::string()> 
     today_ = std::move(today);
 }
 
-void Game::enterBestGames() {
+void Game::enterBestGames(const GameState& game) {
     lastGameEntered_ = false;
     if (!bestGames_) {
         return;
     }
     const std::optional<int> place =
-        bestGames_->enter({state_.score, state_.stage, today_ ? today_() : utcDate()});
+        bestGames_->enter({game.score, game.stage, today_ ? today_() : utcDate()});
     lastGameEntered_ = place.has_value();
     if (place) {
         latestPlace_ = *place;
@@ -208,7 +208,7 @@ void Game::clickNewGame() {
         if (!platform_.askOkCancel({kNewGameQuestion}, kDialogTitle)) {
             return;
         }
-        enterBestGames();
+        enterBestGames(state_);
     }
     state_.score = 0;
     state_.stage = 1;
@@ -295,6 +295,7 @@ GroupPreview Game::previewAt(int index) const {
 void Game::endStage() {
     history_.clear();
     stageResult_ = stageResult();
+    stageLossEntered_ = false;
     stageEndingStage_ = state_.stage;
     const auto [remaining, hurried] = countLeftovers();
     state_.score = saturatingAdd(state_.score, getBonus(remaining));
@@ -315,8 +316,9 @@ void Game::endStage() {
     } else {
         flashScore(kLostFlash, 3, 500);
     }
-    if (!won) {
-        enterBestGames();
+    if (!won && !stageLossEntered_) {
+        enterBestGames(state_);
+        stageLossEntered_ = true;
     }
     showNotice({won, state_.stage, getBonus(remaining), state_.score,
                 highScoreRaised_ && state_.score == state_.highScore});
@@ -377,8 +379,13 @@ void Game::saveForSessionEnd() {
         return;
     }
     if (stageResult_->stage == stageEndingStage_) {
-        // Lost: the counting hides cells but keeps their colours, so the board is the one the game leaves.
+        // Lost: the counting hides cells but keeps their colours, so the board is the one the game leaves;
+        // and the game ends here, so it takes its place among the best games as it would have at the end.
         store_.autosave(saveText(*stageResult_, board_));
+        if (!stageLossEntered_) {
+            enterBestGames(*stageResult_);
+            stageLossEntered_ = true;
+        }
         return;
     }
     // Won: the next stage's board is dealt here, in one go, as its deal would have dealt it.

@@ -112,8 +112,8 @@ class Game {
     void initMenu();
     void initGame();
     void gameOver();
-    /// Enters the game as it stands into the table of best games.
-    void enterBestGames();
+    /// Enters a game with these numbers into the table of best games.
+    void enterBestGames(const GameState& game);
     void nextStage();
     /// Restores the saved game, or deals a fresh board when there is none to read; gives what reading came
     /// to.
@@ -163,6 +163,8 @@ class Game {
     std::optional<GameState> stageResult_;
     /// The stage that is ending.
     std::int32_t stageEndingStage_ = 0;
+    /// Whether the game the ending stage loses is in the table of best games already.
+    bool stageLossEntered_ = false;
     MoveHistory history_;
     int creditsAsked_ = 0;
     LeaderboardKeeper* bestGames_ = nullptr;

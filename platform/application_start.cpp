@@ -143,9 +143,15 @@ void dropScaleSettingsThatAreNoNumbers() {
     }
 }
 
-// The scale factor, to be set in QT_SCALE_FACTOR, at which a window of `size` and its frame fit the
-// primary screen; nothing when it fits already.
-std::optional<double> scaleThatFits(const QSize& size) {
+// A scale at which the window fits the screen: the factor to set in QT_SCALE_FACTOR, and the scale the
+// window is then drawn at, which is what a player asked for a scale would recognise.
+struct FittingScale {
+    double qtScaleFactor;
+    double windowScale;
+};
+
+// The scale at which a window of `size` and its frame fit the primary screen; nothing when it fits already.
+std::optional<FittingScale> scaleThatFits(const QSize& size) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || size.isEmpty()) {
         return std::nullopt;
@@ -160,7 +166,10 @@ std::optional<double> scaleThatFits(const QSize& size) {
     // The screen's own factor (from its DPI) stays; QT_SCALE_FACTOR multiplies it.
     const double own = positiveNumber(std::getenv("QT_SCALE_FACTOR")).value_or(1.0);
     const double scale = std::floor(own * fits / ratio * 100) / 100;
-    return std::isfinite(scale) && scale > 0 ? std::optional(scale) : std::nullopt;
+    if (!std::isfinite(scale) || scale <= 0) {
+        return std::nullopt;
+    }
+    return FittingScale{scale, scale * ratio / own};
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
@@ -206,15 +215,17 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSi
     // asked for is shown from an application built anew at the largest scale at which it fits.
     // Qt rounds the screen's size at the new scale, so the fit is checked again, a few times at most.
     for (int tries = 0; tries < 3; ++tries) {
-        const std::optional<double> scale = scaleThatFits(windowSize);
+        const std::optional<FittingScale> scale = scaleThatFits(windowSize);
         if (!scale) {
             break;
         }
-        std::fprintf(stderr,
-                     "zipglow: the window does not fit the screen at this scale; scaling by %.2f instead\n",
-                     *scale);
+        std::fprintf(
+            stderr,
+            "zipglow: the window does not fit the screen at this scale; showing it at a scale of %.2f "
+            "instead\n",
+            scale->windowScale);
         app.reset();
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale, 'f', 2));
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale->qtScaleFactor, 'f', 2));
         app = makeApplication(argc, argv);
     }
     QApplication::setApplicationName(QStringLiteral("zipglow"));

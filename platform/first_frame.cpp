@@ -13,16 +13,16 @@
 namespace zipglow {
 namespace {
 
-// Watches every paint in the application, since the window's controls may cover all of it, and goes once
-// it has seen one of the window's.
+// Watches every paint in the application, since the widget's controls may cover all of it, and goes once
+// it has seen one of the widget's or its controls'.
 class FirstFrameWatch : public QObject {
   public:
     FirstFrameWatch(QWidget& window, std::function<void()> then) : window_(window), then_(std::move(then)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_ && !seen_) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_ &&
+            (watched == &window_ || window_.isAncestorOf(static_cast<QWidget*>(watched)))) {
             seen_ = true;
             // The frame is painted and then flushed to the screen before the loop turns again.
             QTimer::singleShot(0, this, [this] {
@@ -42,8 +42,9 @@ class FirstFrameWatch : public QObject {
 }  // namespace
 
 void afterFirstFrame(QWidget& window, std::function<void()> then) {
+    // Goes with the window, should the window go before it is drawn.
     auto* watch = new FirstFrameWatch(window, std::move(then));
-    watch->setParent(QCoreApplication::instance());
+    watch->setParent(&window);
     QCoreApplication::instance()->installEventFilter(watch);
 }
 

@@ -10,9 +10,9 @@
 
 namespace zipglow {
 
-/// Runs `then` once, on the event loop's first turn after `window` or one of its controls was first
-/// painted, when that frame is already on its way to the screen: for work the first frame does not need.
-/// `window` must outlive the wait; `then` does not run if the application ends first.
+/// Runs `then` once, on the event loop's first turn after `window` (a window, or a control in one) or one
+/// of its controls was first painted, when that frame is already on its way to the screen: for work the first
+/// frame does not need. `then` does not run if the window or the application ends first.
 void afterFirstFrame(QWidget& window, std::function<void()> then);
 
 }  // namespace zipglow

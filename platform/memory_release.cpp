@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #endif
 
 namespace zipglow {
@@ -93,6 +95,52 @@ void dropReadOnlyPagesHolding(const void* data) {
     }
 }
 
+bool endsWith(const char* text, const char* end) {
+    const std::size_t length = std::strlen(text);
+    const std::size_t endLength = std::strlen(end);
+    return length >= endLength && std::strcmp(text + length - endLength, end) == 0;
+}
+
+bool isFontFile(const char* path) {
+    static const char* const kKinds[] = {".ttf", ".otf", ".ttc", ".otc", ".pfb", ".TTF", ".OTF", ".TTC"};
+    for (const char* kind : kKinds) {
+        if (endsWith(path, kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The font library maps a font file whole and reads it in place: every page it reads (and the system maps
+// up to 64 KiB around each) stays in the process, several megabytes of a large CJK font for a few lines of
+// text. Once the text is drawn its letters are in the toolkit's own cache, so those pages are dropped; a
+// mapping only read, never written, holds nothing but the file's own pages, which read back as they were.
+void dropFontFilePages() {
+    std::FILE* maps = std::fopen("/proc/self/maps", "re");
+    if (maps == nullptr) {
+        return;
+    }
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps) != nullptr) {
+        line[std::strcspn(line, "\n")] = '\0';
+        unsigned long first = 0;
+        unsigned long end = 0;
+        char permissions[5] = {};
+        int pathAt = 0;
+        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %*s %n", &first, &end, permissions, &pathAt) < 3 ||
+            pathAt == 0) {
+            continue;
+        }
+        if (std::strcmp(permissions, "r--p") != 0 && std::strcmp(permissions, "r--s") != 0) {
+            continue;
+        }
+        if (line[pathAt] == '/' && isFontFile(line + pathAt)) {
+            ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+        }
+    }
+    std::fclose(maps);
+}
+
 }  // namespace
 
 void keepAllocatorLean() {
@@ -104,6 +152,7 @@ void keepAllocatorLean() {
 
 void giveBackMemory(const void* programData) {
     malloc_trim(0);
+    dropFontFilePages();
     if (programData != nullptr) {
         dropReadOnlyPagesHolding(programData);
     }

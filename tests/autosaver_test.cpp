@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "gated_slot.h"
@@ -32,12 +34,22 @@ TEST(AutosaverTest, AutosavesNeverWaitForTheDiskAndTheNewestWaitingTextWins) {
 
 TEST(AutosaverTest, AWriteWaitsForItsTurnAndIsNeverOvertakenByAnOlderText) {
     GatedSlot slot;
-    Autosaver saver(slot);
+    // Tells when the write has handed its text over and waits: only then is "b" overtaken for sure.
+    std::promise<void> waiting;
+    Autosaver saver(slot, [&waiting, first = true](const std::function<bool()>& done) mutable {
+        if (std::exchange(first, false)) {
+            waiting.set_value();
+        }
+        while (!done()) {
+            std::this_thread::yield();
+        }
+    });
     saver.autosave("a");
     slot.awaitStarted(1);
     saver.autosave("b");
     std::future<std::optional<std::string>> quit =
         std::async(std::launch::async, [&] { return saver.write("quit"); });
+    waiting.get_future().wait();
     EXPECT_EQ(quit.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
         << "returned before its text was written";
     slot.open();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "board/rules.h"
@@ -29,9 +30,29 @@ Board dealt(std::uint32_t seed) {
     return board;
 }
 
+/// The search's measures of a board, which it computes eight or sixteen cells at a time, against a count
+/// cell by cell.
+void expectMeasuresOf(const CompactBoard& board) {
+    std::array<int, kColourCount + 1> colours{};
+    int pairs = 0;
+    for (int index = 0; index < kCellCount; ++index) {
+        const std::uint8_t colour = board.at(index);
+        if (colour == 0) {
+            continue;
+        }
+        ++colours[colour];
+        pairs += columnOf(index) < kColumns - 1 && board.at(index + 1) == colour ? 1 : 0;
+        pairs += index + kColumns < kCellCount && board.at(index + kColumns) == colour ? 1 : 0;
+    }
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        ASSERT_EQ(colours[static_cast<std::size_t>(colour)], board.count(static_cast<std::uint8_t>(colour)));
+    }
+    ASSERT_EQ(pairs, board.sameColourNeighbours());
+}
+
 TEST(CompactBoardTest, FollowsTheGamesRulesMoveByMove) {
     // Random games played on both boards side by side: the same groups, the same cells cleared, the same
-    // board after every fall and every column closed.
+    // board after every fall and every column closed; and the search's measures of every board right.
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         Board board = dealt(seed);
         GameState game;
@@ -42,6 +63,7 @@ TEST(CompactBoardTest, FollowsTheGamesRulesMoveByMove) {
         std::mt19937 random(seed);
         GroupList groups;
         for (compact.findGroups(groups); groups.count > 0; compact.findGroups(groups)) {
+            expectMeasuresOf(compact);
             for (int index = 0; index < kCellCount; ++index) {
                 const int expected =
                     board[index].visible && !rules.isAlone(index) ? rules.groupSize(index) : 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,33 @@ TEST(GameLeaderboardTest, AGameEntersWhenItIsLostOrGivenUpForNewGame) {
         EXPECT_EQ(game.lastGameEntered(), !c.table.empty());
         EXPECT_EQ(game.latestPlace(), c.table.empty() ? 0 : 1);
     }
+}
+
+TEST(GameLeaderboardTest, ASessionEndingWhileALostStageIsCountedEntersTheGameOnce) {
+    FakePlatform platform;
+    platform.randomSequence = kPlayableDeals;
+    MemorySaveSlot store;
+    MemoryTextSlot file;
+    LeaderboardKeeper table(file);
+    Game game(platform, store);
+    game.keepBestGames(table, [] { return std::string("2026-12-14"); });
+    game.startUp();
+    game.board() = boardFrom(withBottomRows("..........", "1123232323"));
+    game.state().score = 2500;
+    game.state().stage = 3;
+    game.clickResume();
+    std::optional<std::string> tableAtSessionEnd;
+    platform.onRepaint = [&] {
+        if (!tableAtSessionEnd && game.panel().LScore.find('+') != std::string::npos) {
+            game.saveForSessionEnd();
+            tableAtSessionEnd = file.text.value_or("");
+        }
+    };
+
+    game.clickCell(90);
+
+    EXPECT_EQ(tableAtSessionEnd, "3240,3,2026-12-14\n") << "the game as the stage end leaves it";
+    EXPECT_EQ(file.text.value_or(""), "3240,3,2026-12-14\n") << "entered once";
 }
 
 TEST(GameLeaderboardTest, AnUnreadableTableIsToldAtStartAndTheSaveIsStillRead) {

@@ -26,6 +26,16 @@
 namespace zipglow {
 namespace {
 
+// The save layer words the system's own error codes: errno's on POSIX, Windows' (ERROR_DISK_FULL,
+// ERROR_HANDLE_DISK_FULL, ERROR_WRITE_PROTECT, ERROR_ACCESS_DENIED, ERROR_DIRECTORY, ERROR_IO_DEVICE) there.
+#ifdef _WIN32
+constexpr int kNoSpace = 112, kQuotaFull = 39, kReadOnly = 19, kDenied = 5, kNotPermitted = 5,
+              kNotAFolder = 267, kDeviceError = 1117;
+#else
+constexpr int kNoSpace = ENOSPC, kQuotaFull = EDQUOT, kReadOnly = EROFS, kDenied = EACCES,
+              kNotPermitted = EPERM, kNotAFolder = ENOTDIR, kDeviceError = EIO;
+#endif
+
 using Kind = FakePlatform::Kind;
 
 /// A platform whose deals give a playable board.
@@ -472,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameTest, AFailedAutosaveIsToldOnceAtTheNextScreenChange) {
     const auto notices = [this] { return platform.callsOf(Kind::TellOk); };
     play(withBottomRows("....3.....", "1122345345"), 0, 1, 0);
-    store.failure = "No space left on device";
+    store.failure = fileErrorText(kNoSpace);
     game.clickCell(90);
     EXPECT_TRUE(notices().empty()) << "nothing is said in the middle of play";
 
@@ -503,7 +513,7 @@ TEST_F(GameTest, AFailedAutosaveIsToldOnceAtTheNextScreenChange) {
 TEST(GameStartTest, AnUnreadableSaveIsToldWithWhyInThePlayersWords) {
     FakePlatform platform = playablePlatform();
     MemorySaveSlot store;
-    store.readError = fileErrorText(EACCES);
+    store.readError = fileErrorText(kDenied);
     Game game(platform, store);
     game.startUp();
     ASSERT_EQ(platform.countOf(Kind::TellOk), 1);
@@ -516,12 +526,12 @@ TEST(SaveFailureReasonTest, CommonReasonsAreToldInTheGamesOwnWords) {
         std::string reason;
         const char* told;
     } cases[] = {
-        {fileErrorText(ENOSPC), "磁盘空间已满"},
-        {fileErrorText(EDQUOT), "磁盘空间已满"},
-        {fileErrorText(EROFS), "磁盘是只读的，不能写入"},
-        {fileErrorText(EACCES), "没有权限"},
-        {fileErrorText(EPERM), "没有权限"},
-        {fileErrorText(ENOTDIR), "路径中有一项不是文件夹"},
+        {fileErrorText(kNoSpace), "磁盘空间已满"},
+        {fileErrorText(kQuotaFull), "磁盘空间已满"},
+        {fileErrorText(kReadOnly), "磁盘是只读的，不能写入"},
+        {fileErrorText(kDenied), "没有权限"},
+        {fileErrorText(kNotPermitted), "没有权限"},
+        {fileErrorText(kNotAFolder), "路径中有一项不是文件夹"},
         {kSaveChangedByAnotherCopy, "存档已被游戏的另一个副本改动"},
     };
     for (const auto& c : cases) {
@@ -530,9 +540,9 @@ TEST(SaveFailureReasonTest, CommonReasonsAreToldInTheGamesOwnWords) {
         EXPECT_STREQ(told.text->text, c.told) << c.reason;
         EXPECT_STREQ(told.text->context, "Game");
     }
-    const TextArgument other = saveFailureReason(fileErrorText(EIO));
+    const TextArgument other = saveFailureReason(fileErrorText(kDeviceError));
     EXPECT_FALSE(other.text);
-    EXPECT_EQ(other.words, fileErrorText(EIO)) << "any other reason in the system's words";
+    EXPECT_EQ(other.words, fileErrorText(kDeviceError)) << "any other reason in the system's words";
 }
 
 // With saves written in the background, what the player is told on leaving the board is what the save
@@ -542,7 +552,7 @@ TEST(LeavingTheBoardTest, ASaveThatFailsOnTheWayOutIsToldThereAndThen) {
         SCOPED_TRACE(lost ? "the stage lost" : "back to the menu");
         FakePlatform platform = playablePlatform();
         GatedSlot disk;
-        disk.failure = fileErrorText(ENOSPC);
+        disk.failure = fileErrorText(kNoSpace);
         // The disk answers only while the window's thread waits for it.
         Autosaver saves(disk, [&disk](const std::function<bool()>& done) {
             disk.open();

@@ -145,17 +145,20 @@ TEST(FilesBesideTheSaveTest, HostileFilesAreKeptAsideAndTheSaveIsLeftAlone) {
     const std::string program = temp / "program";
     const std::string user = temp / "home/.local/share/zipglow";
     fs::create_directory(program);
-    const std::string save = program + "/save.dat";
+    const std::string save = (fs::path(program) / "save.dat").string();
     writeFile(save, "the save");
-    const std::string table = program + "/leaderboard.dat";
-    const std::string settings = program + "/settings.ini";
+    const std::string table = (fs::path(program) / "leaderboard.dat").string();
+    const std::string settings = (fs::path(program) / "settings.ini").string();
 
     const std::vector<std::function<void(const std::string&)>> plants = {
         [](const std::string& path) { writeFile(path, "not a table"); },
         [](const std::string& path) { fs::create_directory(path); },
-        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
         [](const std::string& path) { writeFile(path, std::string(3 << 20, '1')); },
+#ifndef _WIN32
+        // Windows has no named pipes in folders, and links there need rights a player lacks.
+        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
         [&save](const std::string& path) { fs::create_symlink(save, path); },
+#endif
     };
     for (std::size_t plant = 0; plant < plants.size(); ++plant) {
         SCOPED_TRACE(plant);

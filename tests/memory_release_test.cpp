@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/first_frame.h"
 
@@ -95,6 +98,39 @@ TEST(MemoryReleaseTest, DataTheLoaderWroteIsKept) {
     std::free(block);
 }
 
+// As the font library maps a font: the whole file, read-only, read where it is.
+TEST(MemoryReleaseTest, FontFilePagesAreDroppedAndReadBackUnchanged) {
+    char folder[] = "/tmp/zipglow-font-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/Letters-Regular.ttc";
+    const auto source = pattern();
+    const std::vector<std::uint32_t> words(source.begin(), source.end());
+    const std::size_t bytes = words.size() * sizeof words[0];
+    const int file = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, words.data(), bytes), static_cast<ssize_t>(bytes));
+    ::close(file);
+    const int font = ::open(path.c_str(), O_RDONLY);
+    void* mapped = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, font, 0);
+    ::close(font);
+    ASSERT_NE(mapped, MAP_FAILED);
+    const auto* letters = static_cast<const std::uint32_t*>(mapped);
+    std::uint32_t total = 0;
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        total += letters[word];
+    }
+    ASSERT_EQ(total, sum(pattern()));
+    const int pages = mappedPages(mapped, bytes);
+    ASSERT_GE(pages, 64);
+
+    giveBackMemory();
+    EXPECT_EQ(mappedPages(mapped, bytes), 0) << "the font's pages left the process";
+    EXPECT_TRUE(std::memcmp(mapped, words.data(), bytes) == 0) << "and read back from the file as they were";
+    ::munmap(mapped, bytes);
+    ::unlink(path.c_str());
+    ::rmdir(folder);
+}
+
 TEST(FirstFrameTest, WaitsForTheWindowsFirstPaintAndRunsOnce) {
     QWidget window;
     window.resize(60, 40);
@@ -115,6 +151,25 @@ TEST(FirstFrameTest, WaitsForTheWindowsFirstPaintAndRunsOnce) {
     window.repaint();
     QTest::qWait(20);
     EXPECT_EQ(runs, 1);
+}
+
+// A control of a shown window, hidden at first as the board is behind the menu: its own first paint counts,
+// the rest of the window's does not.
+TEST(FirstFrameTest, ForAControlWaitsForThatControlsFirstPaint) {
+    QWidget window;
+    window.resize(60, 40);
+    auto* control = new QWidget(&window);
+    control->resize(30, 20);
+    control->hide();
+    int runs = 0;
+    afterFirstFrame(*control, [&runs] { ++runs; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 0) << "the window's frame without the control";
+
+    control->show();
+    EXPECT_TRUE(QTest::qWaitFor([&runs] { return runs > 0; }, 5000));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "board_fixture.h"
 #include "fake_pacing_clock.h"
@@ -27,7 +28,9 @@
 #include "ui/credits_window.h"
 #include "ui/frm_zipglow.h"
 #include "ui/icon_button.h"
+#include "ui/leaderboard_window.h"
 #include "ui/picture_button.h"
+#include "ui/rules_window.h"
 #include "ui/stage_notice_view.h"
 
 namespace zipglow {
@@ -102,6 +105,9 @@ class PaintCounter : public QObject {
 class UiTest : public testing::Test {
   protected:
     void SetUp() override {
+        // The pointer is the process's, left wherever the last test moved it: put away from the window,
+        // since the board marks the group under it as soon as it shows.
+        QCursor::setPos(0, 0);
         platform.setWindow(&window, [this] { window.syncFromModel(); });
         game.startUp();
         window.syncFromModel();
@@ -509,6 +515,31 @@ TEST_F(UiTest, TheBoardSignalsThatPopsMayComeOnlyWhileTheGameScreenIsUp) {
     atTheMenu();
     EXPECT_EQ(signs, 0) << "back at the menu";
     EXPECT_EQ(left, 1);
+}
+
+// The side windows are windows of their own, without a parent: left open, they would outlive the game
+// window and call back into its game.
+TEST(UiWindowTest, SideWindowsLeftOpenGoWithTheGameWindow) {
+    ScriptedPlatform platform;
+    MemorySaveSlot store;
+    Game game{platform, store};
+    std::vector<QPointer<QWidget>> sides;
+    {
+        FrmZipGlow window{game};
+        platform.setWindow(&window, [&window] { window.syncFromModel(); });
+        game.startUp();
+        window.show();
+        QTest::mouseClick(window.btList(), Qt::LeftButton);
+        window.openRules();
+        window.openBestGames();
+        sides = {window.FHelp(), window.rulesWindow(), window.bestGamesWindow()};
+        for (const QPointer<QWidget>& side : sides) {
+            ASSERT_TRUE(side && side->isVisible());
+        }
+    }
+    for (const QPointer<QWidget>& side : sides) {
+        EXPECT_TRUE(side.isNull());
+    }
 }
 
 TEST_F(UiTest, ClosingTheGameScreenReturnsToTheMenu) {

@@ -238,6 +238,11 @@ void FrmZipGlow::nameControls() {
 FrmZipGlow::~FrmZipGlow() {
     // The worker may be about to post its answer to this window: it ends while the window is whole.
     hint_.reset();
+    // The side windows have no parent, being windows of their own, but they belong to this one: left
+    // open, they would outlive it and call back into a game that may be gone.
+    delete FHelp_;
+    delete rules_;
+    delete bestGamesWindow_;
 }
 
 CreditsWindow* FrmZipGlow::FHelp() const {

@@ -6,11 +6,13 @@
 
 #include <QPainter>
 
+#include "icon_picture.h"
+
 namespace zipglow {
 
 IconButton::IconButton(const QString& iconPath, const QString& name, const QString& description,
                        QWidget* parent)
-    : PictureButton(iconPath, parent), iconPath_(iconPath), icon_(iconPath) {
+    : PictureButton(iconPath, parent), iconPath_(iconPath) {
     setAccessibleName(name);
     setAccessibleDescription(description);
     setToolTip(name);
@@ -21,7 +23,8 @@ IconButton::IconButton(const QString& iconPath, const QString& name, const QStri
 void IconButton::setIcon(const QString& iconPath) {
     if (iconPath != iconPath_) {
         iconPath_ = iconPath;
-        icon_ = QIcon(iconPath);
+        picture_ = QPixmap();
+        pictureFor_ = QSize();
         update();
     }
 }
@@ -30,8 +33,15 @@ void IconButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Asked for at the button's size on screen: the icon gives its nearest picture, scaled only a little.
-    painter.drawPixmap(rect(), icon_.pixmap(size(), devicePixelRatioF()));
+    // The picture for the button's size on screen (its size in the window's own pixels below a device
+    // ratio of 1, as a QIcon would take it), scaled only a little more as it is drawn.
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = ratio > 1.0 ? (QSizeF(size()) * ratio).toSize() : size();
+    if (wanted != pictureFor_) {
+        picture_ = iconPicture(iconPath_, wanted);
+        pictureFor_ = wanted;
+    }
+    painter.drawPixmap(rect(), picture_);
 }
 
 }  // namespace zipglow

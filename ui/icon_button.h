@@ -4,15 +4,15 @@
 
 #pragma once
 
-#include <QIcon>
+#include <QPixmap>
 
 #include "picture_button.h"
 
 namespace zipglow {
 
 /// A small picture button drawn from an icon file that holds the picture at several sizes, the one
-/// nearest the button's size on screen taken, so that it stays crisp at any scale. Its words are its
-/// tooltip and its screen-reader name.
+/// nearest the button's size on screen taken, so that it stays crisp at any scale; only that picture is
+/// decoded and kept. Its words are its tooltip and its screen-reader name.
 class IconButton : public PictureButton {
     Q_OBJECT
 
@@ -31,7 +31,8 @@ class IconButton : public PictureButton {
 
   private:
     QString iconPath_;
-    QIcon icon_;
+    QPixmap picture_;
+    QSize pictureFor_;  // the size the picture was taken for
 };
 
 }  // namespace zipglow

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "board_view.h"
 #include "flow/game.h"
 #include "frm_zipglow.h"
 #include "platform/application_start.h"
@@ -81,8 +82,12 @@ int main(int argc, char* argv[]) {
     window.syncFromModel();
     // The menu's pictures are decoded by the first frame: what the start-up freed goes back to the system,
     // and so do the compressed pictures built into the program.
-    zipglow::afterFirstFrame(
-        window, [] { zipglow::giveBackMemory(QResource(QStringLiteral(":/pictures/menu.jpg")).data()); });
+    const auto givePicturesBack = [] {
+        zipglow::giveBackMemory(QResource(QStringLiteral(":/pictures/menu.jpg")).data());
+    };
+    zipglow::afterFirstFrame(window, givePicturesBack);
+    // So do the board's, and the pages of the score panel's font, once the board is first drawn.
+    zipglow::afterFirstFrame(*window.Pgame(), givePicturesBack);
     window.show();
     // A copy whose window cannot be seen would hold the save, and every later start would hand over to it.
     if (const std::optional<std::string> why = zipglow::whyWindowIsNotShown(window)) {

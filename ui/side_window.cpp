@@ -5,26 +5,47 @@
 #include "side_window.h"
 
 #include <QCloseEvent>
-#include <QIcon>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QResource>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 #include "black_background.h"
+#include "platform/first_frame.h"
+#include "platform/memory_release.h"
 
 namespace zipglow {
+namespace {
+
+// What the allocator holds free, the pages of the font files, and those of the pictures built into the
+// program (all in one part of the program file), which a window reads as it decodes its pictures.
+void giveMemoryBack() {
+    giveBackMemory(QResource(QStringLiteral(":/pictures/icon.ico")).data());
+}
+
+}  // namespace
 
 SideWindow::SideWindow(QSize size, std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
     // No maximise and no resizing: the words inside are laid out for this one size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     fillBlack(*this);
     setFixedSize(size);
+    // Its words and pictures drawn, the file pages read for them go; the letters stay in Qt's cache.
+    afterFirstFrame(*this, giveMemoryBack);
+}
+
+SideWindow::~SideWindow() {
+    // Once the window and its controls are gone, the next turn of the loop hands what they held back.
+    if (QCoreApplication::instance() != nullptr) {
+        QTimer::singleShot(0, QCoreApplication::instance(), giveMemoryBack);
+    }
 }
 
 void SideWindow::openOver(QWidget* over) {
@@ -39,6 +60,8 @@ void SideWindow::openOver(QWidget* over) {
                                      std::max(available.top(), available.bottom() - frame.height())));
         }
         move(frame.topLeft());
+        // The game window's icon, shared rather than decoded again from the file.
+        setWindowIcon(over->window()->windowIcon());
         // A window kept above the game's by the desktop: pressing the game's button again raises it.
         if (windowHandle() == nullptr) {
             create();

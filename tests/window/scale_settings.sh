@@ -59,7 +59,15 @@ for factors in inf "screen=inf" "1;nan" 1e9; do
     [[ $lines == 1 ]] ||
         fail "QT_SCREEN_SCALE_FACTORS=$factors: $lines lines about it on stderr: $(cat "$work/err.log")"
 done
-run_with "QT_SCALE_FACTOR=3" QT_SCALE_FACTOR=3
+# A screen's own factor and a QT_SCALE_FACTOR both too large: the line names the scale the window is shown at,
+# not the factor the game sets to reach it.
+for settings in "QT_SCALE_FACTOR=3" "QT_SCREEN_SCALE_FACTORS=7.9" "QT_SCREEN_SCALE_FACTORS=2 QT_SCALE_FACTOR=2"; do
+    # shellcheck disable=SC2086 # the settings are words on purpose
+    run_with "$settings" $settings
+    shown=$(sed -n 's/.*showing it at a scale of \([0-9.]*\) instead.*/\1/p' "$work/err.log")
+    awk -v s="$shown" 'BEGIN { exit !(s >= 1 && s * 453 <= 768) }' ||
+        fail "$settings: told a scale of '$shown': $(cat "$work/err.log")"
+done
 run_with "QT_SCALE_FACTOR=8" QT_SCALE_FACTOR=8
 run_with "QT_FONT_DPI=2000" QT_FONT_DPI=2000
 run_with "QT_FONT_DPI=-5" QT_FONT_DPI=-5
