@@ -356,7 +356,7 @@ Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und sta
         <translation>Klicken oder eine Taste drücken</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>Platz %1 in der Bestenliste</translation>
     </message>
 </context>

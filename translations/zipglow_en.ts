@@ -356,7 +356,7 @@ Switch to its open window; if you cannot find it, end it first, then start the g
         <translation>Click or press any key</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>#%1 on the leaderboard</translation>
     </message>
 </context>

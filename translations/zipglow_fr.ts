@@ -356,7 +356,7 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
         <translation>Cliquez ou appuyez sur une touche</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>N° %1 au classement</translation>
     </message>
 </context>

@@ -356,7 +356,7 @@ Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il
         <translation>Fai clic o premi un tasto</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>%1º posto in classifica</translation>
     </message>
 </context>

@@ -356,7 +356,7 @@ F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン
         <translation>クリックするかキーを押して続行</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>ランキング%1位</translation>
     </message>
 </context>

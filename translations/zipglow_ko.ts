@@ -356,7 +356,7 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
         <translation>계속하려면 클릭하거나 아무 키나 누르세요</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>순위표 %1위</translation>
     </message>
 </context>

@@ -356,7 +356,7 @@ Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją za
         <translation>Kliknij lub naciśnij dowolny klawisz</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>%1. miejsce w rankingu</translation>
     </message>
 </context>

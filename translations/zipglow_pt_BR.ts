@@ -356,7 +356,7 @@ Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o j
         <translation>Clique ou aperte uma tecla</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>%1º lugar na classificação</translation>
     </message>
 </context>

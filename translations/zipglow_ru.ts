@@ -356,7 +356,7 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
         <translation>Щёлкните или нажмите любую клавишу</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>%1-е место в таблице рекордов</translation>
     </message>
 </context>

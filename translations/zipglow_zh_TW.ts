@@ -356,8 +356,8 @@ F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</tra
         <translation>點擊或按任意鍵繼續</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
-        <translation>排行榜第 %1 名</translation>
+        <source>排行榜第%1名</source>
+        <translation>排行榜第%1名</translation>
     </message>
 </context>
 </TS>
