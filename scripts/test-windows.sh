@@ -20,7 +20,8 @@
 #     started from that entry; the uninstaller, which removes the program and keeps the save.
 # Usage: scripts/test-windows.sh [build folder]    (default build/windows, made by scripts/build-windows.sh)
 # $ZIPGLOW_WINDOWS_ZIP and $ZIPGLOW_WINDOWS_INSTALLER name another zip or installer to test (one with a
-# fault planted, say). Screenshots go to $ZIPGLOW_WINDOWS_SHOTS when it is set.
+# fault planted, say). Screenshots go to $ZIPGLOW_WINDOWS_SHOTS when it is set. With ZIPGLOW_WINDOWS_ONLY=zip
+# only part 2 runs (scripts/test-windows-faults.sh uses it to plant faults in the zip).
 # Needs Wine and the rest of scripts/install-deps.sh windows, which it runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,22 +62,27 @@ wineserver -w
 wine winecfg -v win10 >>"$work/wineboot.log" 2>&1
 wineserver -w
 
+only="${ZIPGLOW_WINDOWS_ONLY:-}"
+[[ -z $only || $only == zip ]] || fail "ZIPGLOW_WINDOWS_ONLY is \"$only\"; only \"zip\" is known"
+
 # --- 1. The standard-C++ tests ---------------------------------------------------------------------------------
-runtime="$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winepath -w /usr/x86_64-w64-mingw32/lib)"
-passed=0
-for test in rules_tests flow_tests sound_tests; do
-    # Qt's project set-up puts every Windows program at the top of the build folder, beside its DLLs.
-    exe="$build/$test.exe"
-    [[ -f $exe ]] || fail "$exe was not built"
-    if ! WINEPATH="$runtime" wine "$exe" --gtest_brief=1 >"$work/$test.log" 2>&1; then
-        cat "$work/$test.log"
-        fail "$test failed under Wine"
-    fi
-    count=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$work/$test.log")
-    step "$test.exe: ${count:-?} tests passed"
-    passed=$((passed + ${count:-0}))
-done
-step "standard-C++ tests under Wine: $passed passed"
+if [[ $only != zip ]]; then
+    runtime="$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+    passed=0
+    for test in rules_tests flow_tests sound_tests; do
+        # Qt's project set-up puts every Windows program at the top of the build folder, beside its DLLs.
+        exe="$build/$test.exe"
+        [[ -f $exe ]] || fail "$exe was not built"
+        if ! WINEPATH="$runtime" wine "$exe" --gtest_brief=1 >"$work/$test.log" 2>&1; then
+            cat "$work/$test.log"
+            fail "$test failed under Wine"
+        fi
+        count=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$work/$test.log")
+        step "$test.exe: ${count:-?} tests passed"
+        passed=$((passed + ${count:-0}))
+    done
+    step "standard-C++ tests under Wine: $passed passed"
+fi
 
 # --- 2. The game from a folder others may change -------------------------------------------------------------
 appdata_unix() { winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')"; }
@@ -139,10 +145,21 @@ click() { # x y inside the main window
     xdotool mousemove --window "$main" "$1" "$2" click 1
 }
 
-# Answers the box the game shows now with Enter (OK).
+# Answers the box the game shows now with Enter (OK). Boxes are known by their window: one box may follow
+# another at once (the farewell after the question), and the next answer waits for a box not answered yet.
+answered_box=
 answer_box() {
-    wait_windows 2
+    local deadline=$((SECONDS + 120)) box
+    while :; do
+        box=$(windows | grep -vx "$main" | head -n 1)
+        [[ -n $box && $box != "$answered_box" ]] && break
+        ((SECONDS < deadline)) || fail "the game never showed a box over its window"
+        kill -0 "$game" 2>/dev/null || fail "the game ended while a box was awaited"
+        sleep 0.2
+    done
+    answered_box=$box
     sleep 0.5
+    xdotool windowfocus "$box" 2>/dev/null || true
     xdotool key Return
 }
 
@@ -152,9 +169,7 @@ quit_game() {
     xdotool windowfocus "$main" 2>/dev/null || true
     xdotool key --window "$main" alt+F4
     answer_box
-    wait_windows 2
-    sleep 0.5
-    xdotool key Return
+    answer_box
     local deadline=$((SECONDS + 120))
     while kill -0 "$game" 2>/dev/null; do
         ((SECONDS < deadline)) || fail "the game did not end after the farewell"
@@ -312,6 +327,10 @@ IFS=, read -r high score stage <<<"$first_line"
     fail "the save starts with \"$first_line\", not the score $expected of a group of $group at stage 1"
 [[ $(wc -l <"$user_folder/save.dat") -eq 101 ]] || fail "the save does not have 101 lines"
 step "the quit wrote %APPDATA%\\ZipGlow\\save.dat: $first_line"
+if [[ $only == zip ]]; then
+    echo "test-windows: passed (the zip from a shared folder alone)"
+    exit 0
+fi
 
 # --- 3. The game from a folder of the player's own ----------------------------------------------------------
 own="$work/own"

@@ -230,6 +230,30 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
         <source>本关结果</source>
         <translation>Résultat du niveau</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Annuler le dernier coup, jusqu’au début du niveau (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Annuler (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Rejouer le coup annulé (Ctrl+Y ou Ctrl+Maj+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Rétablir (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -330,6 +354,10 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
     <message>
         <source>点击或按任意键继续</source>
         <translation>Cliquez ou appuyez sur une touche</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>N° %1 au classement</translation>
     </message>
 </context>
 </TS>

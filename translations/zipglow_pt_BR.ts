@@ -230,6 +230,30 @@ Só para erros e sugestões. Obrigado!</translation>
         <source>本关结果</source>
         <translation>Resultado da fase</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Desfaz a última jogada, até o início da fase (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Desfazer (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Refaz a jogada desfeita (Ctrl+Y ou Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Refazer (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -330,6 +354,10 @@ Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o j
     <message>
         <source>点击或按任意键继续</source>
         <translation>Clique ou aperte uma tecla</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>%1º lugar na classificação</translation>
     </message>
 </context>
 </TS>

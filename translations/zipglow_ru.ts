@@ -230,6 +230,30 @@
         <source>本关结果</source>
         <translation>Итог уровня</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить ход</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Отменить последний ход, вплоть до начала уровня (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Отменить ход (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Вернуть ход</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Вернуть отменённый ход (Ctrl+Y или Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Вернуть ход (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -330,6 +354,10 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
     <message>
         <source>点击或按任意键继续</source>
         <translation>Щёлкните или нажмите любую клавишу</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>%1-е место в таблице рекордов</translation>
     </message>
 </context>
 </TS>

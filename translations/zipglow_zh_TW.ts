@@ -230,6 +230,30 @@
         <source>本关结果</source>
         <translation>本關結果</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>復原上一步，可一路退回本關開頭（Ctrl+Z 鍵）</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>復原（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>重走剛復原的那一步（Ctrl+Y 或 Ctrl+Shift+Z 鍵）</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>重做（Ctrl+Y）</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -330,6 +354,10 @@ F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</tra
     <message>
         <source>点击或按任意键继续</source>
         <translation>點擊或按任意鍵繼續</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>排行榜第%1名</translation>
     </message>
 </context>
 </TS>
