@@ -302,6 +302,29 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Son : désactivé</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Son : activé, mais impossible à lire</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Impossible de lire le son : %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Son : activé</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Activer ou couper le son (touche M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

@@ -302,6 +302,29 @@ F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>サウンド：オフ</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>サウンド：オン（再生できません）</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>サウンドを再生できません：%1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>サウンド：オン</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>サウンドのオン・オフ（M キー）</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

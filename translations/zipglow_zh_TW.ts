@@ -302,6 +302,29 @@ F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</tra
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>聲音：關</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>聲音：開，但無法播放</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>無法播放聲音：%1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>聲音：開</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>開啟或關閉聲音（M 鍵）</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>
