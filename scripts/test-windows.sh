@@ -52,6 +52,7 @@ start_xvfb
 step() { printf '[test-windows %4ds] %s\n' "$SECONDS" "$*"; }
 fail() {
     echo "FAILED: $*"
+    [[ -n $shots && -n ${DISPLAY-} ]] && mkdir -p "$shots" && import -window root "$shots/failed.png" 2>/dev/null
     [[ -f $work/game.log ]] && grep -v ':loaddll:\|:file:' "$work/game.log" | tail -n 20
     exit 1
 }
@@ -151,7 +152,7 @@ answered_box=
 answer_box() {
     local deadline=$((SECONDS + 120)) box
     while :; do
-        box=$(windows | grep -vx "$main" | head -n 1)
+        box=$(windows | grep -vx "$main" | head -n 1 || true)
         [[ -n $box && $box != "$answered_box" ]] && break
         ((SECONDS < deadline)) || fail "the game never showed a box over its window"
         kill -0 "$game" 2>/dev/null || fail "the game ended while a box was awaited"
