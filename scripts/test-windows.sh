@@ -343,8 +343,16 @@ step "starting zipglow.exe from a folder of the player's own"
 start_game "$own"
 sleep 1
 step "Continue, then back to the menu and quit"
-click 160 260
-sleep 1
+# A click before the menu takes input is lost: clicked again until the board is up (its bottom row filled).
+deadline=$((SECONDS + 120))
+while :; do
+    click 160 260
+    for _ in {1..20}; do
+        sleep 0.5
+        [[ $(cell_colours | sed -n 91p) != 0,0,0 ]] && break 2
+    done
+    ((SECONDS < deadline)) || fail "Continue never showed the board"
+done
 wait_board_still
 xdotool key --window "$main" Escape
 answer_box
