@@ -326,6 +326,29 @@ Switch to its open window; if you cannot find it, end it first, then start the g
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Sound: off</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Sound: on, but it cannot play</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Cannot play sound: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Sound: on</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Turn the sound on or off (M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>
