@@ -568,6 +568,18 @@ TEST_F(UiTest, TheBoardSignalsThatPopsMayComeOnlyWhileTheGameScreenIsUp) {
     EXPECT_EQ(left, 1);
 }
 
+// The game-over notice says the place a game took among the best games, before the new high score; a game
+// that did not make the table says nothing of it.
+TEST(StageNoticeViewTest, AGameOverNoticeSaysThePlaceTheGameTookInTheTable) {
+    StageNoticeView view(nullptr);
+    view.display(StageEndNotice{false, 4, 0, 7000, true, 3});
+    EXPECT_EQ(view.lines(), (QStringList{QStringLiteral("游戏结束"), QStringLiteral("最终得分 7000"),
+                                         QStringLiteral("到达第4关"), QStringLiteral("排行榜第3名"),
+                                         QStringLiteral("新的最高分！")}));
+    view.display(StageEndNotice{false, 4, 0, 7000, false, 0});
+    EXPECT_EQ(view.lines().size(), 3);
+}
+
 // Escape held on the board opens the question whether to go back to the menu; the keyboard's repeats of it,
 // or of Enter, must not answer the box the player has not read yet. A key pressed anew does.
 TEST_F(UiTest, AHeldKeyDoesNotAnswerTheBoxItOpenedButANewPressDoes) {

@@ -333,7 +333,7 @@ Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und sta
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Ton: an, aber keine Wiedergabe möglich</translation>
+        <translation>Ton: an, kann aber nicht abgespielt werden</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
@@ -379,7 +379,7 @@ Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und sta
         <translation>Klicken oder eine Taste drücken</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>Platz %1 in der Bestenliste</translation>
     </message>
 </context>

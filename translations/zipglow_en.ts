@@ -248,7 +248,7 @@ For bug reports and ideas only. Thank you!</translation>
     </message>
     <message>
         <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
-        <translation>Play the move you took back again (Ctrl+Y or Ctrl+Shift+Z)</translation>
+        <translation>Replay the move you took back (Ctrl+Y or Ctrl+Shift+Z)</translation>
     </message>
     <message>
         <source>重做（Ctrl+Y）</source>
@@ -379,7 +379,7 @@ Switch to its open window; if you cannot find it, end it first, then start the g
         <translation>Click or press any key</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>#%1 on the leaderboard</translation>
     </message>
 </context>

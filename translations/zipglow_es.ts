@@ -379,7 +379,7 @@ Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a i
         <translation>Haz clic o pulsa una tecla</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>Puesto %1 en la clasificación</translation>
     </message>
 </context>

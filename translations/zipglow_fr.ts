@@ -224,7 +224,7 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>标出建议的下一步（H 键）</source>
-        <translation>Signaler le prochain coup conseillé (H)</translation>
+        <translation>Indiquer le prochain coup conseillé (H)</translation>
     </message>
     <message>
         <source>本关结果</source>
@@ -329,19 +329,19 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
     <name>zipglow::SoundSwitch</name>
     <message>
         <source>声音：关</source>
-        <translation>Son : coupé</translation>
+        <translation>Son&#xa0;: désactivé</translation>
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Son : activé, mais aucune lecture possible</translation>
+        <translation>Son&#xa0;: activé, mais impossible à jouer</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
-        <translation>Impossible de jouer le son : %1</translation>
+        <translation>Impossible de jouer le son&#xa0;: %1</translation>
     </message>
     <message>
         <source>声音：开</source>
-        <translation>Son : activé</translation>
+        <translation>Son&#xa0;: activé</translation>
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
@@ -379,8 +379,8 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
         <translation>Cliquez ou appuyez sur une touche</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
-        <translation>N° %1 au classement</translation>
+        <source>排行榜第%1名</source>
+        <translation>Rang %1 au classement</translation>
     </message>
 </context>
 </TS>

@@ -329,11 +329,11 @@ Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il
     <name>zipglow::SoundSwitch</name>
     <message>
         <source>声音：关</source>
-        <translation>Audio: disattivato</translation>
+        <translation>Audio: disattivo</translation>
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Audio: attivato, ma non riproducibile</translation>
+        <translation>Audio: attivo, ma non si può riprodurre</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
@@ -341,7 +341,7 @@ Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il
     </message>
     <message>
         <source>声音：开</source>
-        <translation>Audio: attivato</translation>
+        <translation>Audio: attivo</translation>
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
@@ -379,7 +379,7 @@ Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il
         <translation>Fai clic o premi un tasto</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>%1º posto in classifica</translation>
     </message>
 </context>

@@ -379,7 +379,7 @@ F1 遊び方&#x3000;F2 ランキング&#x3000;F3 色のしるし&#x3000;M サウ
         <translation>クリックするかキーを押して続行</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>ランキング%1位</translation>
     </message>
 </context>

@@ -329,11 +329,11 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
     <name>zipglow::SoundSwitch</name>
     <message>
         <source>声音：关</source>
-        <translation>소리: 끔</translation>
+        <translation>소리: 꺼짐</translation>
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>소리: 켬 (재생할 수 없음)</translation>
+        <translation>소리: 켜짐 (재생할 수 없어요)</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
@@ -341,7 +341,7 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
     </message>
     <message>
         <source>声音：开</source>
-        <translation>소리: 켬</translation>
+        <translation>소리: 켜짐</translation>
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
@@ -379,7 +379,7 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
         <translation>계속하려면 클릭하거나 아무 키나 누르세요</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>순위표 %1위</translation>
     </message>
 </context>

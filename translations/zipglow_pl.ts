@@ -333,7 +333,7 @@ Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją za
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Dźwięk: włączony, ale nie można go odtworzyć</translation>
+        <translation>Dźwięk: włączony, ale nie da się go odtworzyć</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
@@ -379,7 +379,7 @@ Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją za
         <translation>Kliknij lub naciśnij dowolny klawisz</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>%1. miejsce w rankingu</translation>
     </message>
 </context>

@@ -333,11 +333,11 @@ Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o j
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Som: ligado, mas não é possível reproduzir</translation>
+        <translation>Som: ligado, mas não é possível tocar</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
-        <translation>Não é possível reproduzir o som: %1</translation>
+        <translation>Não é possível tocar o som: %1</translation>
     </message>
     <message>
         <source>声音：开</source>
@@ -379,7 +379,7 @@ Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o j
         <translation>Clique ou aperte uma tecla</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>%1º lugar na classificação</translation>
     </message>
 </context>

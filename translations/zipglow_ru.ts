@@ -333,7 +333,7 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Звук: вкл., но воспроизвести его нельзя</translation>
+        <translation>Звук: вкл., но не воспроизводится</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
@@ -379,7 +379,7 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
         <translation>Щёлкните или нажмите любую клавишу</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
+        <source>排行榜第%1名</source>
         <translation>%1-е место в таблице рекордов</translation>
     </message>
 </context>

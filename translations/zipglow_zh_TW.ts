@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
-        <translation>重走剛復原的那一步（Ctrl+Y 或 Ctrl+Shift+Z 鍵）</translation>
+        <translation>重做剛剛復原的那一步（Ctrl+Y 或 Ctrl+Shift+Z 鍵）</translation>
     </message>
     <message>
         <source>重做（Ctrl+Y）</source>
@@ -379,8 +379,8 @@ F1 玩法&#x3000;F2 排行榜&#x3000;F3 顏色標記&#x3000;M 聲音開關&#x300
         <translation>點擊或按任意鍵繼續</translation>
     </message>
     <message>
-        <source>排行榜第 %1 名</source>
-        <translation>排行榜第 %1 名</translation>
+        <source>排行榜第%1名</source>
+        <translation>排行榜第%1名</translation>
     </message>
 </context>
 </TS>

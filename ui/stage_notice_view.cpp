@@ -26,7 +26,9 @@ constexpr qreal kTitlePointSize = 17;
 constexpr qreal kLinePointSize = 11;
 constexpr qreal kHintPointSize = 8.5;
 // The room the lines keep from the plate's edges, in design pixels.
-constexpr qreal kMargin = 8;
+constexpr qreal kMargin = 6;
+// The room between two lines, in design pixels, when the plate has it.
+constexpr qreal kLineGap = 4;
 
 }  // namespace
 
@@ -55,7 +57,7 @@ QStringList StageNoticeView::lines() const {
     QStringList result{tr("游戏结束"), tr("最终得分 %1").arg(notice.score),
                        tr("到达第%1关").arg(notice.stage)};
     if (notice.bestGamesPlace > 0) {
-        result << tr("排行榜第 %1 名").arg(notice.bestGamesPlace);
+        result << tr("排行榜第%1名").arg(notice.bestGamesPlace);
     }
     if (notice.newHighScore) {
         result << tr("新的最高分！");
@@ -96,20 +98,23 @@ void StageNoticeView::paintEvent(QPaintEvent*) {
     }
     shown.push_back({tr("点击或按任意键继续"), kHintPointSize, QColor(160, 160, 160)});
 
-    // All the lines smaller alike when they would not fit the plate's height; a line that is still too wide
-    // for it, as a long translation may be, smaller again on its own.
-    const auto lineHeight = [](const QFont& font) { return QFontMetricsF(font).height() + 4; };
-    qreal height = 0;
+    // When the lines would not fit the plate's height, the room between them goes first, then all of them
+    // grow smaller alike; a line that is still too wide for the plate, as a long translation may be,
+    // smaller again on its own.
+    const qreal room = design.height() - 2 * kMargin;
+    qreal textHeight = 0;
     for (const Line& line : shown) {
         font.setPointSizeF(line.pointSize);
-        height += lineHeight(font);
+        textHeight += QFontMetricsF(font).height();
     }
-    const qreal shrink = std::min<qreal>(1, (design.height() - 2 * kMargin) / height);
+    const auto lines = static_cast<qreal>(shown.size());
+    const qreal gap = std::clamp((room - textHeight) / lines, qreal(0), kLineGap);
+    const qreal shrink = std::min<qreal>(1, room / textHeight);
     const qreal width = design.width() - 2 * kMargin;
-    qreal top = (design.height() - height * shrink) / 2;
+    qreal top = (design.height() - textHeight * shrink - gap * lines) / 2;
     for (const Line& line : shown) {
         font.setPointSizeF(line.pointSize * shrink);
-        const qreal rowHeight = lineHeight(font);
+        const qreal rowHeight = QFontMetricsF(font).height() + gap;
         if (const qreal wide = QFontMetricsF(font).horizontalAdvance(line.text); wide > width) {
             font.setPointSizeF(font.pointSizeF() * width / wide);
         }
