@@ -39,28 +39,43 @@ settled_rss() {
     rss_mb "$1"
 }
 
-note_open() { open_mb=$(settled_rss "$program"); }
+note_open() {
+    open_mb=$(settled_rss "$program")
+    [[ $name == credits ]] && note_breakdown credits_open
+    return 0
+}
+
+# Where the program's resident memory is, by kind (bench/memory_breakdown.awk), as a line of breakdown.txt.
+note_breakdown() {
+    echo "load=$load stage=$1 $(awk -v program="$(basename "$(readlink /proc/"$program"/exe)")" \
+        -f "$repo/bench/memory_breakdown.awk" /proc/"$program"/smaps | tr ' ' '=' | tr '\n' ' ')" \
+        >>"$work/breakdown.txt"
+}
 
 # One run: the bare window, then the game through the menu, each side window and the board.
 measure_run() {
-    local load=$1 line name
+    local line name
     start_under_x "$build/bench/bare_window"
     line="load=$load program=bare drawn_ms=$(field drawn_ms <"$work/probe.out") rss_mb=$(settled_rss "$program")"
+    note_breakdown bare
     stop_program
     echo "$line" >>"$work/runs.txt"
 
     start_game
-    line="load=$load program=zipglow drawn_ms=$(field drawn_ms <"$work/probe.out")"
+    line="load=$load program=zipglow loadavg=$(cut -d' ' -f1 /proc/loadavg) drawn_ms=$(field drawn_ms <"$work/probe.out")"
     line+=" menu_mb=$(settled_rss "$program")"
+    note_breakdown menu
     for side in "${side_windows[@]}"; do
         name=${side%%;*}
         with_side_window "$side" note_open
         line+=" ${name}_mb=$open_mb ${name}_closed_mb=$(settled_rss "$program")"
     done
+    note_breakdown side_windows_closed
     click_at "$new_game_button"
     sleep 2  # the deal
     play_clicks 8
     line+=" board_mb=$(rss_mb "$program") sound_streams=$(sound_streams)"
+    note_breakdown board
     stop_program
     echo "$line" >>"$work/runs.txt"
 }
@@ -69,7 +84,7 @@ for load in quiet busy; do
     [[ $load == busy ]] && start_cpu_burners
     for run in $(seq "$runs"); do
         echo "$load: run $run of $runs" >&2
-        measure_run "$load"
+        measure_run
     done
     stop_cpu_burners
 done
@@ -92,6 +107,8 @@ for load in quiet busy; do
     bare_start=$(of "$load" bare drawn_ms)
     bare_rss=$(of "$load" bare rss_mb)
     echo
+    echo "$load: the machine's load average over the runs: $(grep "^load=$load program=zipglow " "$work/runs.txt" |
+        field loadavg | sort -g | sed -n '1p;$p' | paste -sd- -)"
     printf '%-44s%10s%10s%12s   %s\n' "$load" "zipglow" "bare" "ratio" "target"
     printf '%-44s%10s%10s%12s   %s\n' "start to first drawn frame (ms)" "$(of "$load" zipglow drawn_ms)" \
         "$bare_start" "$(ratio "$(of "$load" zipglow drawn_ms)" "$bare_start")" "<= 1.15 x"
@@ -110,4 +127,21 @@ for load in quiet busy; do
     done
     printf '%-44s%10s\n' "runs with the pop stream open at the board" \
         "$(grep "^load=$load program=zipglow " "$work/runs.txt" | field sound_streams | awk '$1 > 0' | wc -l)/$runs"
+done
+
+# --- Where the memory is, by kind, medians of the runs (bench/memory_breakdown.awk says what each holds).
+stages=(bare menu credits_open side_windows_closed board)
+for load in quiet busy; do
+    echo
+    printf '%-28s' "$load: resident MB by kind"
+    printf '%10s' bare menu credits "side wins" board
+    echo
+    for kind in allocated stacks qt text sound pictures shared other; do
+        printf '%-28s' "  $kind"
+        for stage in "${stages[@]}"; do
+            grep "^load=$load stage=$stage " "$work/breakdown.txt" | field "$kind" |
+                awk '{ printf "%.1f\n", $1 / 1024 }' | median | xargs printf '%10s'
+        done
+        echo
+    done
 done

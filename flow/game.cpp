@@ -315,7 +315,8 @@ void Game::endStage() {
         stageLossEntered_ = true;
     }
     showNotice({won, state_.stage, getBonus(remaining), state_.score,
-                highScoreRaised_ && state_.score == state_.highScore});
+                highScoreRaised_ && state_.score == state_.highScore,
+                !won && lastGameEntered_ ? latestPlace_ : 0});
     if (won) {
         platform_.repaintNow();
         nextStage();

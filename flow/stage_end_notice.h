@@ -10,7 +10,8 @@ namespace zipglow {
 
 /// The word at the end of a stage, shown over the board until the player clicks or presses a key, or for
 /// a few seconds: a won stage says which stage was cleared and its bonus; a lost one ends the game with
-/// the final score, the stage reached and whether the score is a new high score.
+/// the final score, the stage reached, whether the score is a new high score and the place it took among the
+/// best games.
 struct StageEndNotice {
     bool won = false;
     /// The stage that ended.
@@ -21,6 +22,8 @@ struct StageEndNotice {
     std::int32_t score = 0;
     /// Whether this game's score is the high score, raised during the game.
     bool newHighScore = false;
+    /// The lost game's place in the table of best games, from 1; 0 when it did not make the table.
+    int bestGamesPlace = 0;
 
     bool operator==(const StageEndNotice&) const = default;
 };

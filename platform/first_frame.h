@@ -11,8 +11,9 @@
 namespace zipglow {
 
 /// Runs `then` once, on the event loop's first turn after `window` (a window, or a control in one) or one
-/// of its controls was first painted, when that frame is already on its way to the screen: for work the first
-/// frame does not need. `then` does not run if the window or the application ends first.
+/// of its controls is next painted (first painted, if not shown yet), when that frame is already on its way
+/// to the screen: for work that frame does not need. `then` does not run if the window or the application
+/// ends first.
 void afterFirstFrame(QWidget& window, std::function<void()> then);
 
 }  // namespace zipglow

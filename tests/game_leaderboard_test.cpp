@@ -64,6 +64,57 @@ TEST(GameLeaderboardTest, AGameEntersWhenItIsLostOrGivenUpForNewGame) {
     }
 }
 
+// The game-over notice says where a lost game entered the table, or nothing when it did not.
+TEST(GameLeaderboardTest, TheGameOverNoticeSaysThePlaceTheGameTook) {
+    struct Case {
+        const char* name;
+        std::int32_t score;
+        std::string table;
+        bool won;
+        int place;
+    };
+    // The stage-3 game ends as above: 20 for the pair and 720 of bonus.
+    const std::string tenBetter = [] {
+        std::string table;
+        for (int game = 0; game < 10; ++game) {
+            table += "9000,5,2026-12-01\n";
+        }
+        return table;
+    }();
+    const Case cases[] = {
+        {"first game", 2500, "", false, 1},
+        {"behind two", 2500, "5000,4,2026-12-01\n4000,4,2026-12-02\n300,1,2026-12-03\n", false, 3},
+        {"ten better games", 2500, tenBetter, false, 0},
+        {"a won stage enters nothing", 5500, "", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePlatform platform;
+        platform.randomSequence = kPlayableDeals;
+        MemorySaveSlot store;
+        MemoryTextSlot file;
+        file.text = c.table;
+        LeaderboardKeeper table(file);
+        Game game(platform, store);
+        game.keepBestGames(table, [] { return std::string("2026-12-14"); });
+        game.startUp();
+        game.board() = boardFrom(withBottomRows("..........", "1123232323"));
+        game.state().score = c.score;
+        game.state().stage = 3;
+        game.clickResume();
+        std::optional<StageEndNotice> notice;
+        platform.onRepaint = [&] {
+            if (game.stageEndNotice()) {
+                notice = game.stageEndNotice();
+            }
+        };
+        game.clickCell(90);
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_EQ(notice->won, c.won);
+        EXPECT_EQ(notice->bestGamesPlace, c.place);
+    }
+}
+
 TEST(GameLeaderboardTest, ASessionEndingWhileALostStageIsCountedEntersTheGameOnce) {
     FakePlatform platform;
     platform.randomSequence = kPlayableDeals;

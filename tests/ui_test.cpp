@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,8 @@ class ScriptedPlatform : public QtPlatformServices {
     std::function<void()> onBox;
     /// Every cell of a deal in colour 1, so that one click clears the whole board.
     bool sameColourDeals = false;
+    /// Questions shown in a real message box, as the game shows them, for `onBox` to answer.
+    bool realBoxes = false;
 
   private:
     bool answer(const PlayerText& text, QMessageBox::StandardButtons buttons) {
@@ -78,6 +82,11 @@ class ScriptedPlatform : public QtPlatformServices {
             return true;
         }
         asked.push_back(text.source.text);
+        if (realBoxes) {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ZipGlow"),
+                            QString::fromStdString(text.source.text), buttons, QApplication::activeWindow());
+            return box.exec() == QMessageBox::Ok;
+        }
         const bool chosen = answers.empty() || answers.front();
         if (!answers.empty()) {
             answers.pop_front();
@@ -380,6 +389,48 @@ TEST_F(UiTest, HMarksTheGroupTheHintSuggestsUntilTheNextMove) {
     QTRY_COMPARE(boardPixel({33 * 4 - 1, 9 * 33 + 16}), hintColour);
 }
 
+// The buttons beside the score take a move back and play it again as Ctrl+Z and Ctrl+Y do, and are greyed
+// while there is nothing to take back or to play again.
+TEST_F(UiTest, UndoAndRedoButtonsActAsTheirKeysAndAreGreyedWhileTheyCannot) {
+    click(window.btNewGame());
+    game.board() = boardFrom(withBottomRows("..........", "1122......"));
+    window.syncFromModel();
+    const auto shows = [this](bool undo, bool redo) {
+        EXPECT_EQ(window.btUndo()->isEnabled(), undo);
+        EXPECT_EQ(window.btUndo()->iconPath(),
+                  undo ? QStringLiteral(":/pictures/undo.ico") : QStringLiteral(":/pictures/undo-off.ico"));
+        EXPECT_EQ(window.btRedo()->isEnabled(), redo);
+        EXPECT_EQ(window.btRedo()->iconPath(),
+                  redo ? QStringLiteral(":/pictures/redo.ico") : QStringLiteral(":/pictures/redo-off.ico"));
+    };
+    EXPECT_TRUE(window.btUndo()->isVisible());
+    shows(false, false);
+
+    click(window.Pgame(), {10, 9 * 33 + 10});
+    ASSERT_EQ(game.state().score, 20);
+    shows(true, false);
+    click(window.btUndo());
+    EXPECT_EQ(game.state().score, 0);
+    EXPECT_TRUE(game.board()[90].visible);
+    shows(false, true);
+    click(window.btUndo());
+    EXPECT_EQ(game.state().score, 0) << "a greyed button does nothing";
+    click(window.btRedo());
+    EXPECT_EQ(game.state().score, 20);
+    shows(true, false);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.btRedo());
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("重做"));
+    EXPECT_TRUE(face->state().disabled);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(game.state().score, 20) << "nor does pressing it through assistive technology";
+    for (IconButton* button : {window.btUndo(), window.btRedo()}) {
+        EXPECT_TRUE(button->toolTip().contains(QStringLiteral("Ctrl+")));
+        EXPECT_TRUE(button->accessibleDescription().contains(QStringLiteral("Ctrl+")));
+    }
+}
+
 // The window's edges and the score panel, which overlaps the board's top row of pixels, must not cut the
 // mark.
 TEST_F(UiTest, TheFocusMarkIsWholeOnCellsAtTheBoardsEdges) {
@@ -515,6 +566,51 @@ TEST_F(UiTest, TheBoardSignalsThatPopsMayComeOnlyWhileTheGameScreenIsUp) {
     atTheMenu();
     EXPECT_EQ(signs, 0) << "back at the menu";
     EXPECT_EQ(left, 1);
+}
+
+// The game-over notice says the place a game took among the best games, before the new high score; a game
+// that did not make the table says nothing of it.
+TEST(StageNoticeViewTest, AGameOverNoticeSaysThePlaceTheGameTookInTheTable) {
+    StageNoticeView view(nullptr);
+    view.display(StageEndNotice{false, 4, 0, 7000, true, 3});
+    EXPECT_EQ(view.lines(), (QStringList{QStringLiteral("游戏结束"), QStringLiteral("最终得分 7000"),
+                                         QStringLiteral("到达第4关"), QStringLiteral("排行榜第3名"),
+                                         QStringLiteral("新的最高分！")}));
+    view.display(StageEndNotice{false, 4, 0, 7000, false, 0});
+    EXPECT_EQ(view.lines().size(), 3);
+}
+
+// Escape held on the board opens the question whether to go back to the menu; the keyboard's repeats of it,
+// or of Enter, must not answer the box the player has not read yet. A key pressed anew does.
+TEST_F(UiTest, AHeldKeyDoesNotAnswerTheBoxItOpenedButANewPressDoes) {
+    click(window.btNewGame());
+    platform.realBoxes = true;
+    Qt::Key held = Qt::Key_Escape;
+    bool openAfterRepeats = false;
+    platform.onBox = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                QKeyEvent press(QEvent::KeyPress, held, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, held, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(target, &release);
+            }
+            openAfterRepeats = box->isVisible();
+            QTest::keyClick(target, held);
+        });
+    };
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(openAfterRepeats) << "held Escape";
+    EXPECT_TRUE(window.Pgame()->isVisible()) << "a new Escape cancels";
+    held = Qt::Key_Return;
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(openAfterRepeats) << "held Enter";
+    EXPECT_TRUE(window.btResume()->isVisible()) << "a new Enter says OK";
+    EXPECT_EQ(platform.asked.size(), 2U);
 }
 
 // The side windows are windows of their own, without a parent: left open, they would outlive the game

@@ -230,6 +230,30 @@ Nur für Fehlerberichte und Ideen. Danke!</translation>
         <source>本关结果</source>
         <translation>Ergebnis des Levels</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Letzten Zug zurücknehmen, bis zum Anfang des Levels (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Rückgängig (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Zurückgenommenen Zug erneut ausführen (Strg+Y oder Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Wiederholen (Strg+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -313,7 +337,7 @@ Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und sta
     </message>
     <message>
         <source>无法播放声音：%1</source>
-        <translation>Der Ton kann nicht abgespielt werden: %1</translation>
+        <translation>Ton kann nicht abgespielt werden: %1</translation>
     </message>
     <message>
         <source>声音：开</source>
@@ -321,7 +345,7 @@ Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und sta
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
-        <translation>Ton ein- oder ausschalten (Taste M)</translation>
+        <translation>Ton ein- oder ausschalten (M)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +377,10 @@ Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und sta
     <message>
         <source>点击或按任意键继续</source>
         <translation>Klicken oder eine Taste drücken</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>Platz %1 in der Bestenliste</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,30 @@ For bug reports and ideas only. Thank you!</translation>
         <source>本关结果</source>
         <translation>Stage result</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Take back the last move, as far back as the start of the stage (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Replay the move you took back (Ctrl+Y or Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Redo (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -309,11 +333,11 @@ Switch to its open window; if you cannot find it, end it first, then start the g
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Sound: on, but none can be played</translation>
+        <translation>Sound: on, but it cannot play</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
-        <translation>No sound can be played: %1</translation>
+        <translation>Cannot play sound: %1</translation>
     </message>
     <message>
         <source>声音：开</source>
@@ -353,6 +377,10 @@ Switch to its open window; if you cannot find it, end it first, then start the g
     <message>
         <source>点击或按任意键继续</source>
         <translation>Click or press any key</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>#%1 on the leaderboard</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,30 @@ Solo para avisar de fallos o dar ideas. ¡Gracias!</translation>
         <source>本关结果</source>
         <translation>Resultado del nivel</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Deshace la última jugada, hasta el comienzo del nivel (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Deshacer (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Vuelve a hacer la jugada deshecha (Ctrl+Y o Ctrl+Mayús+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Rehacer (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -321,7 +345,7 @@ Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a i
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
-        <translation>Activar o desactivar el sonido (tecla M)</translation>
+        <translation>Activa o desactiva el sonido (M)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +377,10 @@ Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a i
     <message>
         <source>点击或按任意键继续</source>
         <translation>Haz clic o pulsa una tecla</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>Puesto %1 en la clasificación</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,30 @@ Solo per segnalare bug e idee. Grazie!</translation>
         <source>本关结果</source>
         <translation>Risultato del livello</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Annulla l’ultima mossa, fino all’inizio del livello (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Annulla (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Rifai la mossa annullata (Ctrl+Y o Ctrl+Maiusc+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Ripeti (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -305,11 +329,11 @@ Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il
     <name>zipglow::SoundSwitch</name>
     <message>
         <source>声音：关</source>
-        <translation>Audio: disattivato</translation>
+        <translation>Audio: disattivo</translation>
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Audio: attivato, ma non si può riprodurre</translation>
+        <translation>Audio: attivo, ma non si può riprodurre</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
@@ -317,11 +341,11 @@ Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il
     </message>
     <message>
         <source>声音：开</source>
-        <translation>Audio: attivato</translation>
+        <translation>Audio: attivo</translation>
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
-        <translation>Attiva o disattiva l’audio (tasto M)</translation>
+        <translation>Attiva o disattiva l’audio (M)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +377,10 @@ Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il
     <message>
         <source>点击或按任意键继续</source>
         <translation>Fai clic o premi un tasto</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>%1º posto in classifica</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,30 @@
         <source>本关结果</source>
         <translation>ステージの結果</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>直前の一手を取り消します。ステージの最初まで戻せます（Ctrl+Zキー）</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>元に戻す（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>取り消した一手をもう一度行います（Ctrl+YキーまたはCtrl+Shift+Zキー）</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>やり直し（Ctrl+Y）</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -281,7 +305,7 @@
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
         <translation>キー：矢印で移動、Enter かスペースで消す、Esc でメニューへ
-F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン・オフ　F11 全画面</translation>
+F1 遊び方&#x3000;F2 ランキング&#x3000;F3 色のしるし&#x3000;M サウンドのオン・オフ&#x3000;F11 全画面</translation>
     </message>
     <message>
         <source>玩法</source>
@@ -321,7 +345,7 @@ F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
-        <translation>サウンドのオン・オフ（M キー）</translation>
+        <translation>サウンドのオン・オフを切り替えます（Mキー）</translation>
     </message>
 </context>
 <context>
@@ -353,6 +377,10 @@ F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン
     <message>
         <source>点击或按任意键继续</source>
         <translation>クリックするかキーを押して続行</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>ランキング%1位</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,30 @@
         <source>本关结果</source>
         <translation>스테이지 결과</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>마지막 수를 되돌려요. 스테이지 처음까지 되돌릴 수 있어요 (Ctrl+Z 키)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>실행 취소 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>되돌린 수를 다시 실행해요 (Ctrl+Y 또는 Ctrl+Shift+Z 키)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>다시 실행 (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -305,23 +329,23 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
     <name>zipglow::SoundSwitch</name>
     <message>
         <source>声音：关</source>
-        <translation>소리: 끔</translation>
+        <translation>소리: 꺼짐</translation>
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>소리: 켬 (재생할 수 없음)</translation>
+        <translation>소리: 켜짐 (재생할 수 없어요)</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
-        <translation>소리를 재생할 수 없습니다: %1</translation>
+        <translation>소리를 재생할 수 없어요: %1</translation>
     </message>
     <message>
         <source>声音：开</source>
-        <translation>소리: 켬</translation>
+        <translation>소리: 켜짐</translation>
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
-        <translation>소리 켜기/끄기 (M 키)</translation>
+        <translation>소리를 켜거나 꺼요 (M 키)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +377,10 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
     <message>
         <source>点击或按任意键继续</source>
         <translation>계속하려면 클릭하거나 아무 키나 누르세요</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>순위표 %1위</translation>
     </message>
 </context>
 </TS>

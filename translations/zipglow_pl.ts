@@ -230,6 +230,30 @@ Tylko w sprawie błędów i pomysłów. Dziękuję!</translation>
         <source>本关结果</source>
         <translation>Wynik etapu</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Cofnij ostatni ruch, aż do początku etapu (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Cofnij (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Ponów cofnięty ruch (Ctrl+Y lub Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Ponów (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -309,7 +333,7 @@ Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją za
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Dźwięk: włączony, ale nie można go odtworzyć</translation>
+        <translation>Dźwięk: włączony, ale nie da się go odtworzyć</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
@@ -321,7 +345,7 @@ Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją za
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
-        <translation>Włącz lub wyłącz dźwięk (klawisz M)</translation>
+        <translation>Włącz lub wyłącz dźwięk (M)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +377,10 @@ Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją za
     <message>
         <source>点击或按任意键继续</source>
         <translation>Kliknij lub naciśnij dowolny klawisz</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>%1. miejsce w rankingu</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,30 @@ Só para erros e sugestões. Obrigado!</translation>
         <source>本关结果</source>
         <translation>Resultado da fase</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Desfaz a última jogada, até o início da fase (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Desfazer (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Refaz a jogada desfeita (Ctrl+Y ou Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Refazer (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -309,11 +333,11 @@ Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o j
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Som: ligado, mas não é possível reproduzi-lo</translation>
+        <translation>Som: ligado, mas não é possível tocar</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
-        <translation>Não é possível reproduzir o som: %1</translation>
+        <translation>Não é possível tocar o som: %1</translation>
     </message>
     <message>
         <source>声音：开</source>
@@ -321,7 +345,7 @@ Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o j
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
-        <translation>Ligar ou desligar o som (tecla M)</translation>
+        <translation>Liga ou desliga o som (M)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +377,10 @@ Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o j
     <message>
         <source>点击或按任意键继续</source>
         <translation>Clique ou aperte uma tecla</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>%1º lugar na classificação</translation>
     </message>
 </context>
 </TS>

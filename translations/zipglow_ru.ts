@@ -230,6 +230,30 @@
         <source>本关结果</source>
         <translation>Итог уровня</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить ход</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>Отменить последний ход, вплоть до начала уровня (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Отменить ход (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Вернуть ход</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>Вернуть отменённый ход (Ctrl+Y или Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>Вернуть ход (Ctrl+Y)</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -305,11 +329,11 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
     <name>zipglow::SoundSwitch</name>
     <message>
         <source>声音：关</source>
-        <translation>Звук: выключен</translation>
+        <translation>Звук: выкл.</translation>
     </message>
     <message>
         <source>声音：开，但无法播放</source>
-        <translation>Звук: включён, но воспроизвести его не удаётся</translation>
+        <translation>Звук: вкл., но не воспроизводится</translation>
     </message>
     <message>
         <source>无法播放声音：%1</source>
@@ -317,11 +341,11 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
     </message>
     <message>
         <source>声音：开</source>
-        <translation>Звук: включён</translation>
+        <translation>Звук: вкл.</translation>
     </message>
     <message>
         <source>打开或关闭声音（M 键）</source>
-        <translation>Включить или выключить звук (клавиша M)</translation>
+        <translation>Включить или выключить звук (M)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +377,10 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
     <message>
         <source>点击或按任意键继续</source>
         <translation>Щёлкните или нажмите любую клавишу</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>%1-е место в таблице рекордов</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,30 @@
         <source>本关结果</source>
         <translation>本關結果</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）</source>
+        <translation>復原上一步，可一路退回本關開頭（Ctrl+Z 鍵）</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>復原（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
+        <translation>重做剛剛復原的那一步（Ctrl+Y 或 Ctrl+Shift+Z 鍵）</translation>
+    </message>
+    <message>
+        <source>重做（Ctrl+Y）</source>
+        <translation>重做（Ctrl+Y）</translation>
+    </message>
 </context>
 <context>
     <name>zipglow::LeaderboardWindow</name>
@@ -281,7 +305,7 @@
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
         <translation>鍵盤：方向鍵移動，Enter 或空白鍵消除，Esc 返回選單
-F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</translation>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 顏色標記&#x3000;M 聲音開關&#x3000;F11 全螢幕</translation>
     </message>
     <message>
         <source>玩法</source>
@@ -353,6 +377,10 @@ F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</tra
     <message>
         <source>点击或按任意键继续</source>
         <translation>點擊或按任意鍵繼續</translation>
+    </message>
+    <message>
+        <source>排行榜第%1名</source>
+        <translation>排行榜第%1名</translation>
     </message>
 </context>
 </TS>

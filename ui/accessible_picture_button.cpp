@@ -30,7 +30,7 @@ QStringList AccessiblePictureButton::actionNames() const {
 }
 
 void AccessiblePictureButton::doAction(const QString& actionName) {
-    if (actionName == pressAction() && isButton()) {
+    if (actionName == pressAction() && isButton() && widget()->isEnabled()) {
         emit static_cast<PictureButton*>(widget())->clicked();
         return;
     }

@@ -418,6 +418,7 @@ void FrmZipGlow::syncFromModel() {
     notice_->display(game_.stageEndNotice());
     showScorePanel(screen.pGame2);
     boardControls_.setVisible(screen.pGame2);
+    showHistoryButtons();
     // The board paints over its whole area, so Qt would skip it on a window repaint unless told it changed.
     Pgame_->update();
     showCredits(screen.FHelp);
@@ -467,12 +468,23 @@ void FrmZipGlow::buildControls() {
     btSound_ = boardControls_.addButton(QStringLiteral(":/pictures/sound-on.ico"), {}, {});
     btHint_ = boardControls_.addButton(QStringLiteral(":/pictures/hint.ico"), tr("提示"),
                                        tr("标出建议的下一步（H 键）"));
+    btUndo_ = boardControls_.addButton(QStringLiteral(":/pictures/undo.ico"), tr("撤销"),
+                                       tr("撤销上一步，可一直撤回到本关开始（Ctrl+Z 键）"));
+    btUndo_->setToolTip(tr("撤销（Ctrl+Z）"));
+    btRedo_ = boardControls_.addButton(QStringLiteral(":/pictures/redo.ico"), tr("重做"),
+                                       tr("重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）"));
+    btRedo_->setToolTip(tr("重做（Ctrl+Y）"));
     connect(btBestGames_, &PictureButton::clicked, this, &FrmZipGlow::openBestGames);
     connect(btRules_, &PictureButton::clicked, this, &FrmZipGlow::openRules);
     connect(btMarks_, &PictureButton::clicked, this, &FrmZipGlow::switchColourMarks);
     // The same path as the H key: the press that clicks it has already cancelled any earlier search.
     connect(btHint_, &PictureButton::clicked, this,
             [this] { handle(InputKind::Player, [this] { askHint(); }); });
+    // The same path as Ctrl+Z and Ctrl+Y: a click while cells pop waits its turn, as a key does.
+    connect(btUndo_, &PictureButton::clicked, this,
+            [this] { handle(InputKind::Player, [this] { game_.undoMove(); }); });
+    connect(btRedo_, &PictureButton::clicked, this,
+            [this] { handle(InputKind::Player, [this] { game_.redoMove(); }); });
     for (IconButton* sound : {btMenuSound_, btSound_}) {
         connect(sound, &PictureButton::clicked, this, &FrmZipGlow::switchSound);
     }
@@ -556,6 +568,17 @@ void FrmZipGlow::switchSound() {
     if (onSoundSwitch_) {
         onSoundSwitch_(on);
     }
+}
+
+void FrmZipGlow::showHistoryButtons() {
+    const bool undo = game_.canUndo();
+    const bool redo = game_.canRedo();
+    btUndo_->setEnabled(undo);
+    btUndo_->setIcon(undo ? QStringLiteral(":/pictures/undo.ico")
+                          : QStringLiteral(":/pictures/undo-off.ico"));
+    btRedo_->setEnabled(redo);
+    btRedo_->setIcon(redo ? QStringLiteral(":/pictures/redo.ico")
+                          : QStringLiteral(":/pictures/redo-off.ico"));
 }
 
 void FrmZipGlow::switchColourMarks() {

@@ -16,6 +16,7 @@
 #include "flow/hint_finder.h"
 #include "flow/input_queue.h"
 #include "flow/keyboard_focus.h"
+#include "held_key_guard.h"
 #include "key_repeat.h"
 #include "menu_controls.h"
 
@@ -93,6 +94,8 @@ class FrmZipGlow : public QWidget {
     DesignLayout& layout() { return layout_; }
     IconButton* btSound() const { return btSound_; }
     IconButton* btHint() const { return btHint_; }
+    IconButton* btUndo() const { return btUndo_; }
+    IconButton* btRedo() const { return btRedo_; }
     IconButton* btMenuSound() const { return btMenuSound_; }
     IconButton* btBestGames() const { return btBestGames_; }
     IconButton* btRules() const { return btRules_; }
@@ -143,6 +146,8 @@ class FrmZipGlow : public QWidget {
     bool pressControlKey(const QKeyEvent& key);
     /// Shows the sound switches as the settings and the sound device have them.
     void showSoundState();
+    /// Greys the Undo and Redo buttons while there is no move to take back or to play again.
+    void showHistoryButtons();
     /// Shows the colour marks on the board, or not, and the switch as it is.
     void showColourMarks(bool on);
     /// Writes the window's size and state into the settings.
@@ -171,6 +176,8 @@ class FrmZipGlow : public QWidget {
     MenuControls menuControls_{*this, layout_};
     IconButton* btSound_ = nullptr;
     IconButton* btHint_ = nullptr;
+    IconButton* btUndo_ = nullptr;
+    IconButton* btRedo_ = nullptr;
     IconButton* btMenuSound_ = nullptr;
     IconButton* btBestGames_ = nullptr;
     IconButton* btRules_ = nullptr;
@@ -189,6 +196,8 @@ class FrmZipGlow : public QWidget {
     bool pointerOnBoard_ = false;
     bool watchingCloseRequests_ = false;
     KeyRepeat keyRepeat_;
+    /// A held key answers no message box the game opens.
+    HeldKeyGuard heldKeys_;
     InputQueue input_;
     std::unique_ptr<HintFinder> hint_;
 };

@@ -14,6 +14,7 @@
 #include "board_view.h"
 #include "flow/game.h"
 #include "frm_zipglow.h"
+#include "held_key_guard.h"
 #include "platform/application_start.h"
 #include "platform/first_frame.h"
 #include "platform/memory_release.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
     auto store = zipglow::SaveStore::forProgram(platform.programFolder(), platform.userDataFolder());
     zipglow::SingleInstance instance(store.writePath());
     if (!instance.first()) {
+        // The box that may tell that the running game does not answer, before the window guards its own.
+        const zipglow::HeldKeyGuard heldKeys;
         return instance.handOverToFirst();
     }
     zipglow::Autosaver saves(store, zipglow::waitServingWindowSystemUntil);
@@ -61,9 +64,14 @@ int main(int argc, char* argv[]) {
     // The sound machinery is loaded, and the audio device opened, only once the player is at the board; the
     // device is held open while the player stays there.
     window.onBoardActivity([&platform, &game] { platform.keepSoundReady(game.state().popSound); });
-    window.onBoardLeft([&platform] {
+    // What is freed and the pictures' compressed pages, once what was decoded from them is drawn: the menu's
+    // at the first frame and each time the menu comes back, the board's once it is first drawn.
+    const auto givePicturesBack = [] {
+        zipglow::giveBackMemory(QResource(QStringLiteral(":/pictures/menu.jpg")).data());
+    };
+    window.onBoardLeft([&platform, &window, givePicturesBack] {
         platform.letSoundRest();
-        zipglow::giveBackMemory();
+        zipglow::afterFirstFrame(window, givePicturesBack);
     });
     const zipglow::SessionEnd sessionEnd(
         [&saves, &game] {
@@ -80,13 +88,7 @@ int main(int argc, char* argv[]) {
     // The first board is dealt before the window appears.
     game.startUp();
     window.syncFromModel();
-    // The menu's pictures are decoded by the first frame: what the start-up freed goes back to the system,
-    // and so do the compressed pictures built into the program.
-    const auto givePicturesBack = [] {
-        zipglow::giveBackMemory(QResource(QStringLiteral(":/pictures/menu.jpg")).data());
-    };
     zipglow::afterFirstFrame(window, givePicturesBack);
-    // So do the board's, and the pages of the score panel's font, once the board is first drawn.
     zipglow::afterFirstFrame(*window.Pgame(), givePicturesBack);
     window.show();
     // A copy whose window cannot be seen would hold the save, and every later start would hand over to it.

@@ -4,6 +4,7 @@
 
 #include "picture_button.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -52,6 +53,15 @@ const QPixmap& PictureButton::pictureForBox() {
         picture_.setDevicePixelRatio(devicePixelRatioF());
     }
     return picture_;
+}
+
+void PictureButton::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hidden by the game (the menu's pictures while the board is up), not with a minimised window: the
+    // picture is decoded again, in a few milliseconds, when next drawn.
+    if (!event->spontaneous()) {
+        picture_ = QPixmap();
+    }
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {

@@ -12,7 +12,7 @@ namespace zipglow {
 class PictureDecoder;
 
 /// A picture stretched to fill its box; emits `clicked` for a left click released inside it. Only the
-/// stretched picture is kept, never the file's larger original.
+/// stretched picture is kept, never the file's larger original, and only while the button is shown.
 class PictureButton : public QWidget {
     Q_OBJECT
 
@@ -28,6 +28,7 @@ class PictureButton : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

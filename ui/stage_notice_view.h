@@ -13,8 +13,9 @@
 namespace zipglow {
 
 /// The word at the end of a stage, on a dark plate over the middle of the board: "stage cleared" and the
-/// bonus, or "game over" with the final score, the stage reached and whether it is a new high score. It
-/// paints the notice the play flow holds and is hidden while there is none; the mouse passes through it.
+/// bonus, or "game over" with the final score, the stage reached, the place it took among the best games
+/// and whether it is a new high score. It paints the notice the play flow holds and is hidden while there
+/// is none; the mouse passes through it.
 class StageNoticeView : public QWidget {
     Q_OBJECT
 

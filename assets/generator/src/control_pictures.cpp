@@ -156,6 +156,34 @@ QImage hint(int side) {
     });
 }
 
+// A curved arrow in the panel's ink: it leaves the bottom, swings round the right and runs back along the
+// top to its head at the left; `forward` mirrors it, for the move played again. Off, it is drawn in grey.
+QImage turnArrow(int side, bool forward, bool on) {
+    return tile(side, [forward, on](QPainter& painter) {
+        if (forward) {
+            painter.translate(kControlDesignSide, 0);
+            painter.scale(-1, 1);
+        }
+        const QColor ink = on ? kInk : kOff;
+        QPainterPath stroke;
+        stroke.moveTo(9, 18);
+        stroke.lineTo(13.5, 18);
+        stroke.cubicTo(20, 18, 20, 8.5, 13.5, 8.5);
+        stroke.lineTo(9.5, 8.5);
+        painter.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(stroke);
+        QPainterPath head;
+        head.moveTo(4.5, 8.5);
+        head.lineTo(10.5, 4);
+        head.lineTo(10.5, 13);
+        head.closeSubpath();
+        painter.setPen(QPen(ink, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(ink);
+        painter.drawPath(head);
+    });
+}
+
 }  // namespace
 
 std::vector<ControlPicture> controlPictures() {
@@ -168,6 +196,10 @@ std::vector<ControlPicture> controlPictures() {
         {QStringLiteral("marks-on.ico"), [](int side) { return marks(side, true); }},
         {QStringLiteral("marks-off.ico"), [](int side) { return marks(side, false); }},
         {QStringLiteral("hint.ico"), hint},
+        {QStringLiteral("undo.ico"), [](int side) { return turnArrow(side, false, true); }},
+        {QStringLiteral("undo-off.ico"), [](int side) { return turnArrow(side, false, false); }},
+        {QStringLiteral("redo.ico"), [](int side) { return turnArrow(side, true, true); }},
+        {QStringLiteral("redo-off.ico"), [](int side) { return turnArrow(side, true, false); }},
     };
 }
 
