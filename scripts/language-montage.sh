@@ -312,5 +312,5 @@ for ((i = 0; i < ${#languages[@]}; i += 2)); do
     tiles+=("$work/shots/$name-tile.png")
 done
 montage "${tiles[@]}" -tile 3x -geometry +10+10 -background black "$work/shots/montage.png"
-convert "$work/shots/montage.png" -resize 50% -strip -sampling-factor 4:2:0 -quality 80 "$output"
+convert "$work/shots/montage.png" -resize 50% -strip -sampling-factor 4:2:0 -quality 55 "$output"
 identify "$output"
