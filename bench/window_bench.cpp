@@ -11,8 +11,12 @@
 //   repaint_ms    median cost of one full-window repaint, one per frame as the pacer draws them
 //   burst_ms      the same, repaints back to back
 //   pop_ms        median time from a press on a playable cell to the first frame with that cell hidden
+//   hint_ms       from the H key (or a click on the Hint button, every other time) to the first frame
+//                 with the hint's mark, after a click that popped a group: median and worst
+//   pop_while_hint_ms  a press on a playable cell right after H, while the hint searches: its pop,
+//                 median and worst
 //
-//   window_bench [deals [clicks [repaints]]]
+//   window_bench [deals [clicks [repaints [hints]]]]
 
 #include <QApplication>
 #include <QEventLoop>
@@ -34,6 +38,7 @@
 #include "save/save_store.h"
 #include "ui/board_view.h"
 #include "ui/frm_zipglow.h"
+#include "ui/icon_button.h"
 #include "ui/picture_button.h"
 
 namespace zipglow {
@@ -113,7 +118,7 @@ class Bench {
 
     bool ready() { return QTest::qWaitForWindowExposed(&window_, 10000); }
 
-    void run(int deals, int clicks, int repaints) {
+    void run(int deals, int clicks, int repaints, int hints) {
         runEventLoop(300);
         for (int deal = 0; deal < deals; ++deal) {
             measureDeal();
@@ -129,12 +134,18 @@ class Bench {
         for (int repaint = 0; repaint < repaints; ++repaint) {
             burstMs_.push_back(timeOneRepaint());
         }
+        for (int hint = 0; hint < hints; ++hint) {
+            measureHint(hint % 2 == 1);
+            measureClickWhileHinting();
+        }
         std::printf(
             "platform=%s scale=%.2g refresh_hz=%.1f deal_ms=%.1f frames=%.0f fps=%.1f end_paints=%.0f "
-            "repaint_ms=%.3f burst_ms=%.3f pop_ms=%.3f\n",
+            "repaint_ms=%.3f burst_ms=%.3f pop_ms=%.3f hints=%zu hint_ms=%.1f hint_worst_ms=%.1f "
+            "pop_while_hint_ms=%.1f pop_while_hint_worst_ms=%.1f\n",
             qPrintable(QGuiApplication::platformName()), window_.devicePixelRatioF(),
             window_.screen()->refreshRate(), median(dealMs_), median(frames_), median(fps_),
-            median(endPaints_), median(repaintMs_), median(burstMs_), median(popMs_));
+            median(endPaints_), median(repaintMs_), median(burstMs_), median(popMs_), hintMs_.size(),
+            median(hintMs_), worst(hintMs_), median(popWhileHintMs_), worst(popWhileHintMs_));
     }
 
   private:
@@ -179,6 +190,83 @@ class Bench {
             toMenu();
             return;
         }
+        measurePop(index, popMs_);
+        runEventLoop(100);
+    }
+
+    /// Pops a group as a player does, then asks for a hint and waits for the frame that shows its mark.
+    void measureHint(bool byButton) {
+        if (!popAGroup()) {
+            return;
+        }
+        runEventLoop(20);
+        if (playableCell() < 0) {
+            return;  // no move left, so no hint: nothing to time
+        }
+        std::optional<Clock::time_point> shown;
+        paints_.onPaint = [&] {
+            if (!shown && hintMarked()) {
+                shown = Clock::now();
+            }
+        };
+        const Clock::time_point asked = Clock::now();
+        if (byButton) {
+            QTest::mouseClick(window_.btHint(), Qt::LeftButton);
+        } else {
+            QTest::keyClick(&window_, Qt::Key_H);
+        }
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (shown || msBetween(asked, Clock::now()) > 2000) {
+                loop.quit();
+            }
+        });
+        poll.start(1);
+        loop.exec();
+        paints_.onPaint = nullptr;
+        hintMs_.push_back(shown ? msBetween(asked, *shown) : 2000);
+    }
+
+    /// H, then at once a press on another group: the pop must not wait for the search.
+    void measureClickWhileHinting() {
+        if (!popAGroup()) {
+            return;
+        }
+        runEventLoop(20);
+        const int index = playableCell();
+        if (index < 0) {
+            return;
+        }
+        QTest::keyClick(&window_, Qt::Key_H);
+        measurePop(index, popWhileHintMs_);
+        runEventLoop(150);
+    }
+
+    bool hintMarked() const {
+        const std::vector<GroupMark>& marks = window_.Pgame()->groupMarks();
+        return std::any_of(marks.begin(), marks.end(),
+                           [](const GroupMark& mark) { return mark.style.colour == QColor(90, 225, 255); });
+    }
+
+    /// Clicks a playable cell, on a new board if none is left; false if there is still none.
+    bool popAGroup() {
+        toGameScreen();
+        int index = playableCell();
+        if (index < 0) {
+            toMenu();
+            toGameScreen();
+            index = playableCell();
+        }
+        if (index < 0) {
+            return false;
+        }
+        std::vector<double> ignored;
+        measurePop(index, ignored);
+        return true;
+    }
+
+    void measurePop(int index, std::vector<double>& into) {
         const Cell& cell = game_.board()[index];
         const QPoint at(static_cast<int>(cell.left) + kCellSize / 2,
                         static_cast<int>(cell.top) + kCellSize / 2);
@@ -196,9 +284,12 @@ class Bench {
         platform_.afterStep = nullptr;
         QTest::mouseRelease(window_.Pgame(), Qt::LeftButton, {}, at);
         if (popped) {
-            popMs_.push_back(msBetween(pressed, *popped));
+            into.push_back(msBetween(pressed, *popped));
         }
-        runEventLoop(100);
+    }
+
+    static double worst(const std::vector<double>& values) {
+        return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
     }
 
     int playableCell() {
@@ -228,7 +319,8 @@ class Bench {
     FrmZipGlow window_{game_};
     PaintLog paints_;
     ScorePanel scratchPanel_;
-    std::vector<double> dealMs_, frames_, fps_, endPaints_, repaintMs_, burstMs_, popMs_;
+    std::vector<double> dealMs_, frames_, fps_, endPaints_, repaintMs_, burstMs_, popMs_, hintMs_,
+        popWhileHintMs_;
 };
 
 }  // namespace
@@ -239,11 +331,12 @@ int main(int argc, char* argv[]) {
     const int deals = argc > 1 ? std::atoi(argv[1]) : 3;
     const int clicks = argc > 2 ? std::atoi(argv[2]) : 10;
     const int repaints = argc > 3 ? std::atoi(argv[3]) : 60;
+    const int hints = argc > 4 ? std::atoi(argv[4]) : 10;
     zipglow::Bench bench;
     if (!bench.ready()) {
         std::fprintf(stderr, "window_bench: the window was never exposed\n");
         return 1;
     }
-    bench.run(deals, clicks, repaints);
+    bench.run(deals, clicks, repaints, hints);
     return 0;
 }

@@ -11,7 +11,7 @@
 
 namespace zipglow {
 
-/// The hint's budget in boards made: about 15 ms of one core for a typical move and under 50 ms for the
+/// The hint's budget in boards made: about 7 ms of one core for a typical move and under 25 ms for the
 /// worst, measured by bench/hint_bench, which also shows what a hundred times as much would add.
 inline constexpr std::int64_t kHintBoards = 60000;
 /// The safety net on a busy machine: the hint is never later than this, even if then a little weaker.

@@ -111,33 +111,61 @@ bool isFontFile(const char* path) {
     return false;
 }
 
+// The JPEG decoder's code, which runs only while the menu's pictures are decoded.
+bool isPictureDecoder(const char* path) {
+    const char* name = std::strrchr(path, '/');
+    name = name != nullptr ? name + 1 : path;
+    return std::strncmp(name, "libjpeg.so", 10) == 0 || std::strncmp(name, "libqjpeg.so", 11) == 0;
+}
+
+struct Mapping {
+    unsigned long first = 0;
+    unsigned long end = 0;
+    bool wanted = false;
+    bool written = false;
+};
+
+void drop(const Mapping& mapping) {
+    if (mapping.wanted && !mapping.written) {
+        ::madvise(reinterpret_cast<void*>(mapping.first), mapping.end - mapping.first, MADV_DONTNEED);
+    }
+}
+
 // The font library maps a font file whole and reads it in place: every page it reads (and the system maps
 // up to 64 KiB around each) stays in the process, several megabytes of a large CJK font for a few lines of
-// text. Once the text is drawn its letters are in the toolkit's own cache, so those pages are dropped; a
-// mapping only read, never written, holds nothing but the file's own pages, which read back as they were.
-void dropFontFilePages() {
-    std::FILE* maps = std::fopen("/proc/self/maps", "re");
+// text. Once the text is drawn its letters are in the toolkit's own cache, so those pages are dropped, and
+// so are the JPEG decoder's once the pictures are decoded. Only mappings that cannot be written and hold no
+// page of their own (none the loader wrote) go: they hold nothing but the file's pages, which read back
+// from the file as they were.
+void dropFilePagesReadOnce() {
+    std::FILE* maps = std::fopen("/proc/self/smaps", "re");
     if (maps == nullptr) {
         return;
     }
     char line[4096];
+    Mapping mapping;
     while (std::fgets(line, sizeof line, maps) != nullptr) {
         line[std::strcspn(line, "\n")] = '\0';
-        unsigned long first = 0;
-        unsigned long end = 0;
+        unsigned long anonymous = 0;
+        if (std::sscanf(line, "Anonymous: %lu", &anonymous) == 1) {
+            mapping.written = mapping.written || anonymous != 0;
+            continue;
+        }
+        Mapping next;
         char permissions[5] = {};
         int pathAt = 0;
-        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %*s %n", &first, &end, permissions, &pathAt) < 3 ||
-            pathAt == 0) {
+        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %*s %n", &next.first, &next.end, permissions, &pathAt) <
+            3) {
             continue;
         }
-        if (std::strcmp(permissions, "r--p") != 0 && std::strcmp(permissions, "r--s") != 0) {
-            continue;
-        }
-        if (line[pathAt] == '/' && isFontFile(line + pathAt)) {
-            ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-        }
+        // A mapping's lines are read: the one before it is decided.
+        drop(mapping);
+        const char* path = pathAt > 0 ? line + pathAt : "";
+        next.wanted = permissions[0] == 'r' && permissions[1] == '-' && path[0] == '/' &&
+                      (isFontFile(path) || isPictureDecoder(path));
+        mapping = next;
     }
+    drop(mapping);
     std::fclose(maps);
 }
 
@@ -152,7 +180,7 @@ void keepAllocatorLean() {
 
 void giveBackMemory(const void* programData) {
     malloc_trim(0);
-    dropFontFilePages();
+    dropFilePagesReadOnce();
     if (programData != nullptr) {
         dropReadOnlyPagesHolding(programData);
     }

@@ -13,10 +13,10 @@ namespace zipglow {
 void keepAllocatorLean();
 
 /// Hands back to the system the memory the allocator holds free, and drops from the process the pages of
-/// the font files it has read and of the read-only part of the program file that holds `programData`
-/// (null: none), such as the compressed pictures built into it once they are decoded; the system reads
-/// such pages back from the file should they be needed again. Call it once what was drawn with them is on
-/// the screen. Takes a millisecond or so.
+/// the font files it has read, of the JPEG decoder's code, and of the read-only part of the program file
+/// that holds `programData` (null: none), such as the compressed pictures built into it once they are
+/// decoded; the system reads such pages back from the file should they be needed again. Call it once what
+/// was drawn with them is on the screen. Takes a millisecond or so.
 void giveBackMemory(const void* programData = nullptr);
 
 }  // namespace zipglow

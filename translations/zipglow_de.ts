@@ -326,6 +326,29 @@ Wechsle zu seinem offenen Fenster; findest du es nicht, beende es zuerst und sta
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Ton: aus</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Ton: an, kann aber nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Ton kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Ton: an</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Ton ein- oder ausschalten (M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

@@ -248,7 +248,7 @@ For bug reports and ideas only. Thank you!</translation>
     </message>
     <message>
         <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
-        <translation>Play the move you took back again (Ctrl+Y or Ctrl+Shift+Z)</translation>
+        <translation>Replay the move you took back (Ctrl+Y or Ctrl+Shift+Z)</translation>
     </message>
     <message>
         <source>重做（Ctrl+Y）</source>
@@ -323,6 +323,29 @@ F1 how to play · F2 leaderboard · F3 colour marks · M sound on/off · F11 ful
 %1
 
 Switch to its open window; if you cannot find it, end it first, then start the game again.</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Sound: off</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Sound: on, but it cannot play</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Cannot play sound: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Sound: on</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Turn the sound on or off (M)</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,29 @@ Cambia a su ventana abierta; si no la encuentras, ciérralo primero y vuelve a i
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Sonido: desactivado</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Sonido: activado, pero no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>No se puede reproducir el sonido: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Sonido: activado</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Activa o desactiva el sonido (M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

@@ -82,7 +82,7 @@ Une nouvelle partie commence.</translation>
 %1
 
 排行榜将重新开始。</source>
-        <translation>Le fichier du classement est illisible. Il a été conservé ici :
+        <translation>Le fichier du classement est illisible. Il a été conservé ici&#xa0;:
 %1
 
 Le classement repart de zéro.</translation>
@@ -196,7 +196,7 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>打开排行榜：最好的十局（F2 键）</source>
-        <translation>Ouvrir le classement : vos dix meilleures parties (F2)</translation>
+        <translation>Ouvrir le classement&#xa0;: vos dix meilleures parties (F2)</translation>
     </message>
     <message>
         <source>玩法</source>
@@ -212,11 +212,11 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：开（F3 键）</source>
-        <translation>Une marque propre à chaque couleur sur ses cases : activé (F3)</translation>
+        <translation>Une marque propre à chaque couleur sur ses cases&#xa0;: activé (F3)</translation>
     </message>
     <message>
         <source>每种颜色的方块带有自己的标记：关（F3 键）</source>
-        <translation>Une marque propre à chaque couleur sur ses cases : désactivé (F3)</translation>
+        <translation>Une marque propre à chaque couleur sur ses cases&#xa0;: désactivé (F3)</translation>
     </message>
     <message>
         <source>提示</source>
@@ -224,7 +224,7 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>标出建议的下一步（H 键）</source>
-        <translation>Signaler le prochain coup conseillé (H)</translation>
+        <translation>Indiquer le prochain coup conseillé (H)</translation>
     </message>
     <message>
         <source>本关结果</source>
@@ -286,7 +286,7 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
     <name>zipglow::RulesExample</name>
     <message>
         <source>示例：三个相连的红色方块，点击得 45 分</source>
-        <translation>Exemple : trois cases rouges qui se touchent ; un clic rapporte 45 points</translation>
+        <translation>Exemple&#xa0;: trois cases rouges qui se touchent&#x202f;; un clic rapporte 45 points</translation>
     </message>
 </context>
 <context>
@@ -296,15 +296,15 @@ Réservé aux bogues et aux idées. Merci&#x202f;!</translation>
 上面的方块落下填补空位，空列向左靠拢。
 没有可消除的组时本关结束：剩下 n 块（少于 10 块）另得 2000 − 20 × n² 奖励分。
 得分达到本关目标即进入下一关，否则游戏结束，成绩记入排行榜。</source>
-        <translation>Cliquez sur un groupe d’au moins deux cases d’une même couleur qui se touchent en haut, en bas, à gauche ou à droite : tout le groupe disparaît et rapporte 5 × n² points (n cases).
+        <translation>Cliquez sur un groupe d’au moins deux cases d’une même couleur qui se touchent en haut, en bas, à gauche ou à droite&#xa0;: tout le groupe disparaît et rapporte 5 × n² points (n cases).
 Les cases du dessus tombent dans les vides et les colonnes vides se resserrent vers la gauche.
-Quand il ne reste aucun groupe, le niveau se termine : n cases restantes (moins de 10) donnent un bonus de 2000 − 20 × n².
-Atteignez l’objectif du niveau pour passer au suivant ; sinon la partie est terminée et entre au classement.</translation>
+Quand il ne reste aucun groupe, le niveau se termine&#xa0;: n cases restantes (moins de 10) donnent un bonus de 2000 − 20 × n².
+Atteignez l’objectif du niveau pour passer au suivant&#x202f;; sinon la partie est terminée et entre au classement.</translation>
     </message>
     <message>
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
-        <translation>Touches : flèches pour se déplacer, Entrée ou Espace pour faire disparaître le groupe, Échap pour revenir au menu
+        <translation>Touches&#xa0;: flèches pour se déplacer, Entrée ou Espace pour faire disparaître le groupe, Échap pour revenir au menu
 F1 règles · F2 classement · F3 marques de couleur · M son · F11 plein écran</translation>
     </message>
     <message>
@@ -326,10 +326,33 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Son&#xa0;: désactivé</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Son&#xa0;: activé, mais impossible à jouer</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Impossible de jouer le son&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Son&#xa0;: activé</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Activer ou couper le son (M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>
-        <translation>Niveau %1 réussi !</translation>
+        <translation>Niveau %1 réussi&#x202f;!</translation>
     </message>
     <message>
         <source>奖励 %1</source>
@@ -349,7 +372,7 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
     </message>
     <message>
         <source>新的最高分！</source>
-        <translation>Nouveau meilleur score !</translation>
+        <translation>Nouveau meilleur score&#x202f;!</translation>
     </message>
     <message>
         <source>点击或按任意键继续</source>
@@ -357,7 +380,7 @@ Passez à sa fenêtre ouverte&#xa0;; si vous ne la trouvez pas, fermez-le d’ab
     </message>
     <message>
         <source>排行榜第%1名</source>
-        <translation>N° %1 au classement</translation>
+        <translation>Rang %1 au classement</translation>
     </message>
 </context>
 </TS>

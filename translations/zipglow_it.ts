@@ -326,6 +326,29 @@ Passa alla sua finestra aperta; se non la trovi, chiudilo prima e poi riavvia il
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Audio: disattivo</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Audio: attivo, ma non si può riprodurre</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Impossibile riprodurre l’audio: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Audio: attivo</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Attiva o disattiva l’audio (M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

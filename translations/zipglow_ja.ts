@@ -305,7 +305,7 @@
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
         <translation>キー：矢印で移動、Enter かスペースで消す、Esc でメニューへ
-F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン・オフ　F11 全画面</translation>
+F1 遊び方&#x3000;F2 ランキング&#x3000;F3 色のしるし&#x3000;M サウンドのオン・オフ&#x3000;F11 全画面</translation>
     </message>
     <message>
         <source>玩法</source>
@@ -323,6 +323,29 @@ F1 遊び方　F2 ランキング　F3 色のしるし　M サウンドのオン
 %1
 
 開いているゲームのウィンドウに切り替えてください。見つからない場合は、先にそれを終了してから、ゲームを起動し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>サウンド：オフ</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>サウンド：オン（再生できません）</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>サウンドを再生できません：%1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>サウンド：オン</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>サウンドのオン・オフを切り替えます（Mキー）</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,29 @@ F1 게임 방법 · F2 순위표 · F3 색 표시 · M 소리 켜기/끄기 · F
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>소리: 꺼짐</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>소리: 켜짐 (재생할 수 없어요)</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>소리를 재생할 수 없어요: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>소리: 켜짐</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>소리를 켜거나 꺼요 (M 키)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

@@ -326,6 +326,29 @@ Przejdź do jej otwartego okna; jeśli nie możesz go znaleźć, najpierw ją za
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Dźwięk: wyłączony</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Dźwięk: włączony, ale nie da się go odtworzyć</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Nie można odtworzyć dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Dźwięk: włączony</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Włącz lub wyłącz dźwięk (M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

@@ -326,6 +326,29 @@ Mude para a janela dele; se não a encontrar, feche-o primeiro e depois abra o j
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Som: desligado</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Som: ligado, mas não é possível tocar</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Não é possível tocar o som: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Som: ligado</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Liga ou desliga o som (M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

@@ -326,6 +326,29 @@ F1 правила · F2 рекорды · F3 значки цветов · M зв
     </message>
 </context>
 <context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>Звук: выкл.</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>Звук: вкл., но не воспроизводится</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>Не удаётся воспроизвести звук: %1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>Звук: вкл.</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>Включить или выключить звук (M)</translation>
+    </message>
+</context>
+<context>
     <name>zipglow::StageNoticeView</name>
     <message>
         <source>第%1关 过关！</source>

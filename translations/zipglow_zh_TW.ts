@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>重走刚撤销的那一步（Ctrl+Y 或 Ctrl+Shift+Z 键）</source>
-        <translation>重走剛復原的那一步（Ctrl+Y 或 Ctrl+Shift+Z 鍵）</translation>
+        <translation>重做剛剛復原的那一步（Ctrl+Y 或 Ctrl+Shift+Z 鍵）</translation>
     </message>
     <message>
         <source>重做（Ctrl+Y）</source>
@@ -305,7 +305,7 @@
         <source>键盘：方向键移动，回车或空格消除，Esc 返回菜单
 F1 玩法&#x3000;F2 排行榜&#x3000;F3 颜色标记&#x3000;M 声音开关&#x3000;F11 全屏</source>
         <translation>鍵盤：方向鍵移動，Enter 或空白鍵消除，Esc 返回選單
-F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</translation>
+F1 玩法&#x3000;F2 排行榜&#x3000;F3 顏色標記&#x3000;M 聲音開關&#x3000;F11 全螢幕</translation>
     </message>
     <message>
         <source>玩法</source>
@@ -323,6 +323,29 @@ F1 玩法　F2 排行榜　F3 顏色標記　M 聲音開關　F11 全螢幕</tra
 %1
 
 請切換到已經開啟的遊戲視窗；如果找不到它，請先結束它，再啟動遊戲。</translation>
+    </message>
+</context>
+<context>
+    <name>zipglow::SoundSwitch</name>
+    <message>
+        <source>声音：关</source>
+        <translation>聲音：關</translation>
+    </message>
+    <message>
+        <source>声音：开，但无法播放</source>
+        <translation>聲音：開，但無法播放</translation>
+    </message>
+    <message>
+        <source>无法播放声音：%1</source>
+        <translation>無法播放聲音：%1</translation>
+    </message>
+    <message>
+        <source>声音：开</source>
+        <translation>聲音：開</translation>
+    </message>
+    <message>
+        <source>打开或关闭声音（M 键）</source>
+        <translation>開啟或關閉聲音（M 鍵）</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,8 @@ class BoardView : public QWidget {
     /// Marks each group of `marks` in its own style, over the cells and under the keyboard focus, in the
     /// order given; an empty list marks none. Draws again only when the marks change.
     void setGroupMarks(std::vector<GroupMark> marks);
+    /// The marks drawn now, in the order given.
+    const std::vector<GroupMark>& groupMarks() const { return groupMarks_; }
     /// Tells assistive technology which cell has the keyboard focus: its colour, row and column, and the
     /// `cleared` cells a click on it would clear (0: it is alone). A hidden cell says the board is empty.
     void describeCell(int index, int cleared);
