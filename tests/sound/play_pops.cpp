@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Plays pops through the game's own platform services as the game makes them: single pops far apart,
-// bursts as a clear makes them, a pop the moment the player comes back from another window (the device
-// closed meanwhile), and end-of-stage counts of one pop every 200 ms. Prints one line per event that must be
-// heard as one onset, "event=<ms after the first event> pops=<n> late=<us>", for check_recording, where
-// late is how long after its time the event's first pop was asked for (a busy machine wakes us late). With
+// bursts as a clear makes them (each group's pops spread out as the game spreads them), a pop the moment the
+// player comes back from another window (the device closed meanwhile), and end-of-stage counts of one pop
+// every 200 ms. Prints one line per event that must be heard as one onset, "event=<ms after the first event>
+// pops=<n> late=<us>", for check_recording, where late is how long after its time the event's first pop was
+// asked for (a busy machine wakes us late). With
 // --once it only prepares the sound, plays three pops and ends, for the checks of a sound that cannot be
 // played.
 //
@@ -20,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "board/pop_stagger.h"
 #include "platform/qt_platform_services.h"
 
 namespace {
@@ -107,7 +109,7 @@ int main(int argc, char* argv[]) {
     platform.keepSoundReady(popPath);
     if (once) {
         for (int play = 0; play < 3; ++play) {
-            platform.playPop(popPath);
+            platform.playPop(popPath, 0);
         }
         std::this_thread::sleep_for(milliseconds(500));
         return 0;
@@ -120,7 +122,7 @@ int main(int argc, char* argv[]) {
     // A key pressed the moment the game screen is up: the pop is asked for while the sound still loads,
     // and must wait for it. The rest comes later, as a player's moves do.
     const Clock::time_point first = Clock::now();
-    platform.playPop(popPath);
+    platform.playPop(popPath, 0);
     std::printf("clock=%lld\nevent=0 pops=1 late=0\n",
                 static_cast<long long>(std::chrono::nanoseconds(first.time_since_epoch()).count()));
     for (Event event : mode == "--long" ? longScript() : script()) {
@@ -135,7 +137,7 @@ int main(int argc, char* argv[]) {
         const auto late = std::chrono::duration_cast<microseconds>(Clock::now() - next);
         for (int play = 0; play < event.pops; ++play, next += event.apart) {
             std::this_thread::sleep_until(next);
-            platform.playPop(popPath);
+            platform.playPop(popPath, zipglow::popDelayMs(play, event.pops));
         }
         std::printf("event=%lld pops=%d late=%lld\n", static_cast<long long>(event.at.count()), event.pops,
                     static_cast<long long>(late.count()));
