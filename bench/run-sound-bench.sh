@@ -95,7 +95,7 @@ echo "== $pops single pops beside two CPU-bound processes (load average $load_be
 figure many "single pops not whole"
 figure many "breaks in the sound"
 figure many "asked for to heard"
-grep -E "^(MISSING|EXTRA|LEVEL|TOO LOUD|not whole)" "$work/many.report" || true
+grep -E "^(MISSING|EXTRA|LEVEL|TOO LOUD|not whole)" "$work/many.report" | head -20 || true
 [[ ${ZIPGLOW_SOUND_BENCH_ONLY-} == many ]] && exit 0
 
 echo "recording pops on a quiet machine..." >&2
