@@ -19,7 +19,7 @@ class QuietPlatform : public PlatformServices {
     explicit QuietPlatform(std::uint64_t seed = 20240601) : random(seed) {}
 
     void repaintNow() override { ++repaints; }
-    void playPop(const std::string&) override {}
+    void playPop(const std::string&, int) override {}
     void pauseMs(int) override {}
     bool pauseUntilInput(int) override { return false; }
     void beep() override {}

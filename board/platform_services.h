@@ -20,8 +20,9 @@ class PlatformServices {
     /// One step of an animation: every change made so far is on screen by the next display frame, and
     /// each call stands for the same slice of time wherever it runs. Handles no input.
     virtual void repaintNow() = 0;
-    /// Starts the sound file at `path` and returns at once; a missing or unreadable file stays silent.
-    virtual void playPop(const std::string& path) = 0;
+    /// Starts the sound file at `path` `delayMs` milliseconds from now (0: at once) and returns at once; a
+    /// missing or unreadable file stays silent. Nothing waits for the delay: it is the sound's own.
+    virtual void playPop(const std::string& path, int delayMs) = 0;
     /// Puts the animation so far on screen, then holds the handler for `milliseconds`, handling no input
     /// and drawing nothing more of the game (the window still answers the window system).
     virtual void pauseMs(int milliseconds) = 0;

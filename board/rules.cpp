@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/platform_services.h"
+#include "board/pop_stagger.h"
 #include "scoring.h"
 
 namespace zipglow {
@@ -51,6 +52,7 @@ bool Rules::isAlone(int index) const {
 void Rules::resetBufBlock() {
     game_.count = 0;
     game_.bufBlock.fill(0);
+    cleared_.clear();
 }
 
 void Rules::digBlock(int index) {
@@ -63,9 +65,10 @@ void Rules::digBlock(int index) {
     }
     game_.bufBlock[static_cast<std::size_t>(index)] = -1;
     game_.count += 1;
+    cleared_.push_back(index);
     cell.visible = false;
     platform_.repaintNow();
-    platform_.playPop(game_.popSound);
+    platform_.playPop(game_.popSound, popDelayMs(game_.count - 1, clearingSize_));
 
     // Each neighbour is compared with this cell's colour, so the cell turns black only after the visits.
     forEachNeighbour(index, [&](int neighbour) {
@@ -78,7 +81,9 @@ void Rules::digBlock(int index) {
 
 void Rules::countScore(int index) {
     resetBufBlock();
+    clearingSize_ = groupSize(index);
     digBlock(index);
+    clearingSize_ = 0;
 }
 
 int Rules::groupSize(int index) const {

@@ -26,13 +26,16 @@ class Rules {
     /// Visibility is not looked at: a hidden neighbour still carrying the colour counts.
     bool isAlone(int index) const;
 
-    /// Clears the visit marks and `count`.
+    /// Clears the visit marks, `count` and the cells cleared.
     void resetBufBlock();
     /// One depth-first step of clearing: hides the cell (repaint, pop), visits up, down, left, right,
     /// then blackens it. Indices outside 0..99, hidden cells and visited cells are left alone.
     void digBlock(int index);
-    /// Clears the group of `index`; afterwards `count` holds its size.
+    /// Clears the group of `index`; afterwards `count` holds its size. Its pops are spread out as
+    /// popDelayMs says, each asked for as its cell is hidden, so the clear itself takes no longer.
     void countScore(int index);
+    /// The cells the last clearing hid, in the order they popped.
+    const std::vector<int>& clearedCells() const { return cleared_; }
     /// The number of cells countScore(index) would clear, counted without touching anything: the visible
     /// cells of this colour joined to it through visible cells. 0 for a hidden cell or one outside 0..99.
     int groupSize(int index) const;
@@ -61,6 +64,9 @@ class Rules {
     GameState& game_;
     ScorePanel& panel_;
     PlatformServices& platform_;
+    std::vector<int> cleared_;
+    /// The size of the group being cleared by countScore, for the spread of its pops; 0 otherwise.
+    int clearingSize_ = 0;
 };
 
 }  // namespace zipglow

@@ -190,6 +190,7 @@ void Game::gameOver() {
 }
 
 void Game::nextStage() {
+    bursts_.clear();
     state_.stage = saturatingAdd(state_.stage, 1);
     initGame();
     rules_.newGame();
@@ -214,6 +215,7 @@ void Game::clickNewGame() {
     state_.stageTarget = getTargetScore(1);
     history_.clear();
     highScoreRaised_ = false;
+    bursts_.clear();
     initGame();
     rules_.newGame();
     ++newGames_;
@@ -247,8 +249,12 @@ void Game::clickCell(int index) {
     }
     MoveHistory::Position before = position();
     const int stageEndsBefore = stageEnds_;
+    const Rgb colour = board_[index].colour;
+    const ClearBursts::Clock::time_point clearedAt = clock_();
     rules_.countScore(index);
     state_.lastGain = groupPoints(state_.count);
+    // Before the fall, so that the bursts show while the board settles.
+    bursts_.addClear(rules_.clearedCells(), colour, state_.lastGain, clearedAt);
     state_.score = saturatingAdd(state_.score, state_.lastGain);
     if (state_.score > state_.highScore) {
         state_.highScore = state_.score;
@@ -336,13 +342,13 @@ std::pair<int, bool> Game::countLeftovers() {
     }
     const int total = static_cast<int>(left.size());
     for (int counted = 1; counted <= total; ++counted) {
-        platform_.playPop(state_.popSound);
+        platform_.playPop(state_.popSound, 0);
         board_[left[static_cast<std::size_t>(counted - 1)]].visible = false;  // the colour stays
         panel_.LScore = formatNumber(state_.score) + "+" + formatNumber(getBonus(counted));
         platform_.repaintNow();
         if (platform_.pauseUntilInput(kCountStepMs)) {
             if (counted < total) {
-                platform_.playPop(state_.popSound);
+                platform_.playPop(state_.popSound, 0);
                 for (std::size_t rest = static_cast<std::size_t>(counted); rest < left.size(); ++rest) {
                     board_[left[rest]].visible = false;
                 }
@@ -418,6 +424,7 @@ MoveHistory::Position Game::position() const {
 }
 
 void Game::moveTo(MoveHistory::Position position) {
+    bursts_.clear();
     board_ = std::move(position.board);
     state_.score = position.score;
     state_.highScore = position.highScore;

@@ -14,6 +14,7 @@
 #include "board/game_state.h"
 #include "board/rules.h"
 #include "board/score_panel.h"
+#include "clear_bursts.h"
 #include "group_preview.h"
 #include "move_history.h"
 #include "save/save_format.h"
@@ -41,6 +42,10 @@ class Game {
     const Screen& screen() const { return screen_; }
     /// The notice at the end of a stage while it is shown; none otherwise.
     const std::optional<StageEndNotice>& stageEndNotice() const { return notice_; }
+    /// The bursts and rising points the last clears left on the board, on the clock of `useClock`.
+    const ClearBursts& bursts() const { return bursts_; }
+    /// The clock the bursts are timed on: the steady clock unless a test gives another.
+    void useClock(std::function<ClearBursts::Clock::time_point()> clock) { clock_ = std::move(clock); }
     /// For tests and tools that set up a particular game; the play flow changes it only in its handlers.
     Board& board() { return board_; }
     GameState& state() { return state_; }
@@ -152,6 +157,8 @@ class Game {
     /// Whether the high score is this game's, raised since New Game (or the game continued holds it).
     bool highScoreRaised_ = false;
     std::optional<StageEndNotice> notice_;
+    ClearBursts bursts_;
+    std::function<ClearBursts::Clock::time_point()> clock_ = [] { return ClearBursts::Clock::now(); };
     /// While a stage ends: the numbers as they will be once it has ended, the next stage's included.
     std::optional<GameState> stageResult_;
     /// The stage that is ending.

@@ -174,9 +174,9 @@ void QtPlatformServices::flushWhenIdle() {
     drawLater_ = false;
 }
 
-void QtPlatformServices::playPop(const std::string& path) {
+void QtPlatformServices::playPop(const std::string& path, int delayMs) {
     if (soundOn_) {
-        sound_.play(path);
+        sound_.play(path, std::chrono::milliseconds(delayMs));
     }
 }
 

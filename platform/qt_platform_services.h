@@ -65,7 +65,7 @@ class QtPlatformServices : public PlatformServices {
     bool pauseUntilInput(int milliseconds) override;
     /// Holds the pauses that the player may end with `hold` from now on.
     void setHoldUntilInput(HoldUntilInput hold) { holdUntilInput_ = std::move(hold); }
-    void playPop(const std::string& path) override;
+    void playPop(const std::string& path, int delayMs) override;
     /// The player is at the board, so a pop of `path` may come at any moment: the sound is loaded and the
     /// audio device opened in the background, unless they are already, and the device held open until
     /// `letSoundRest`, or until the program's windows lose the focus (it is held again when they get it

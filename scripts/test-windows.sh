@@ -52,6 +52,7 @@ start_xvfb
 step() { printf '[test-windows %4ds] %s\n' "$SECONDS" "$*"; }
 fail() {
     echo "FAILED: $*"
+    [[ -n $shots && -n ${DISPLAY-} ]] && mkdir -p "$shots" && import -window root "$shots/failed.png" 2>/dev/null
     [[ -f $work/game.log ]] && grep -v ':loaddll:\|:file:' "$work/game.log" | tail -n 20
     exit 1
 }
@@ -151,7 +152,7 @@ answered_box=
 answer_box() {
     local deadline=$((SECONDS + 120)) box
     while :; do
-        box=$(windows | grep -vx "$main" | head -n 1)
+        box=$(windows | grep -vx "$main" | head -n 1 || true)
         [[ -n $box && $box != "$answered_box" ]] && break
         ((SECONDS < deadline)) || fail "the game never showed a box over its window"
         kill -0 "$game" 2>/dev/null || fail "the game ended while a box was awaited"
@@ -342,8 +343,16 @@ step "starting zipglow.exe from a folder of the player's own"
 start_game "$own"
 sleep 1
 step "Continue, then back to the menu and quit"
-click 160 260
-sleep 1
+# A click before the menu takes input is lost: clicked again until the board is up (its bottom row filled).
+deadline=$((SECONDS + 120))
+while :; do
+    click 160 260
+    for _ in {1..20}; do
+        sleep 0.5
+        [[ $(cell_colours | sed -n 91p) != 0,0,0 ]] && break 2
+    done
+    ((SECONDS < deadline)) || fail "Continue never showed the board"
+done
 wait_board_still
 xdotool key --window "$main" Escape
 answer_box

@@ -27,24 +27,33 @@ void PopMixer::load(std::vector<std::int16_t> sound, int samplesPerSecond) {
         ceiling_ = std::max(ceiling_, std::abs(static_cast<std::int32_t>(sample)));
     }
     gain_ = 1.0;
-    release_ = 1.0 - std::exp(-1.0 / (kReleaseSeconds * std::max(samplesPerSecond, 1)));
+    samplesPerSecond_ = std::max(samplesPerSecond, 1);
+    release_ = 1.0 - std::exp(-1.0 / (kReleaseSeconds * samplesPerSecond_));
     voices_.fill(Voice{});
-    requested_.store(0, std::memory_order_relaxed);
+    waitingCount_ = 0;
+    anyRequested_.store(false, std::memory_order_relaxed);
+    for (std::atomic<std::uint32_t>& asked : requested_) {
+        asked.store(0, std::memory_order_relaxed);
+    }
 }
 
-void PopMixer::requestPlay() noexcept {
-    requested_.fetch_add(1, std::memory_order_relaxed);
+void PopMixer::requestPlay(std::chrono::milliseconds delay) noexcept {
+    const auto step = std::clamp<std::int64_t>((delay + kDelayStep / 2) / kDelayStep, 0, kDelaySteps - 1);
+    requested_[static_cast<std::size_t>(step)].fetch_add(1, std::memory_order_relaxed);
+    // After the count: a block that sees the flag sees the count too.
+    anyRequested_.store(true, std::memory_order_release);
 }
 
 int PopMixer::voicePosition(int voice) const {
-    return voices_.at(static_cast<std::size_t>(voice)).position;
+    const Voice& asked = voices_.at(static_cast<std::size_t>(voice));
+    return asked.sounding ? asked.position : -1;
 }
 
 void PopMixer::mix(std::span<std::int16_t> out) noexcept {
-    startPlays();
+    takeRequests();
+    startPlays(out.size());
     // The device asks for samples all the time; most blocks are silence and cost next to nothing.
-    if (std::none_of(voices_.begin(), voices_.end(),
-                     [](const Voice& voice) { return voice.position >= 0; })) {
+    if (std::none_of(voices_.begin(), voices_.end(), [](const Voice& voice) { return voice.sounding; })) {
         std::fill(out.begin(), out.end(), std::int16_t{0});
         recover(out.size());
         return;
@@ -55,27 +64,63 @@ void PopMixer::mix(std::span<std::int16_t> out) noexcept {
     }
     const auto length = static_cast<std::ptrdiff_t>(sound_.size());
     for (Voice& voice : voices_) {
-        if (voice.position >= 0) {
+        if (voice.sounding) {
             const std::ptrdiff_t next = voice.position + static_cast<std::ptrdiff_t>(out.size());
-            voice.position = next < length ? static_cast<int>(next) : -1;
+            voice.sounding = next < length;
+            voice.position = voice.sounding ? static_cast<int>(next) : -1;
         }
     }
 }
 
-void PopMixer::startPlays() {
-    // More plays than voices in one block would only restart the same voices at the same sample.
-    const std::uint32_t asked = requested_.exchange(0, std::memory_order_relaxed);
-    if (sound_.empty()) {
+void PopMixer::takeRequests() {
+    if (!anyRequested_.exchange(false, std::memory_order_acquire)) {
         return;
     }
-    for (std::uint32_t play = 0; play < std::min<std::uint32_t>(asked, kVoiceCount); ++play) {
-        voiceForNewPlay() = Voice{0, ++plays_};
+    for (std::size_t step = 0; step < requested_.size(); ++step) {
+        const std::uint32_t asked = requested_[step].exchange(0, std::memory_order_relaxed);
+        if (asked > 0 && !sound_.empty()) {
+            const auto delayMs = static_cast<std::int64_t>(step) * kDelayStep.count();
+            wait(delayMs * samplesPerSecond_ / 1000, asked);
+        }
     }
+}
+
+void PopMixer::wait(std::int64_t samplesLeft, std::uint32_t plays) {
+    if (waitingCount_ < waiting_.size()) {
+        waiting_[waitingCount_++] = Waiting{samplesLeft, plays};
+        return;
+    }
+    // Hundreds of delays at once: the play joins the one nearest in time rather than be lost.
+    Waiting& nearest = *std::min_element(
+        waiting_.begin(), waiting_.end(), [samplesLeft](const Waiting& a, const Waiting& b) {
+            return std::llabs(a.samplesLeft - samplesLeft) < std::llabs(b.samplesLeft - samplesLeft);
+        });
+    nearest.plays += plays;
+}
+
+void PopMixer::startPlays(std::size_t samples) {
+    // In the order they start, so that a play that must take a sounding voice takes the oldest.
+    std::sort(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(waitingCount_),
+              [](const Waiting& a, const Waiting& b) { return a.samplesLeft < b.samplesLeft; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < waitingCount_; ++i) {
+        Waiting waiting = waiting_[i];
+        if (waiting.samplesLeft >= static_cast<std::int64_t>(samples)) {
+            waiting.samplesLeft -= static_cast<std::int64_t>(samples);
+            waiting_[kept++] = waiting;
+            continue;
+        }
+        // More plays than voices at one sample would only restart the same voices there.
+        for (std::uint32_t play = 0; play < std::min<std::uint32_t>(waiting.plays, kVoiceCount); ++play) {
+            voiceForNewPlay() = Voice{-static_cast<int>(waiting.samplesLeft), true, ++plays_};
+        }
+    }
+    waitingCount_ = kept;
 }
 
 PopMixer::Voice& PopMixer::voiceForNewPlay() {
     const auto free =
-        std::find_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return voice.position < 0; });
+        std::find_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return !voice.sounding; });
     if (free != voices_.end()) {
         return *free;
     }
@@ -88,7 +133,7 @@ std::int32_t PopMixer::sumVoicesAt(int offset) const {
     const auto length = static_cast<std::ptrdiff_t>(sound_.size());
     for (const Voice& voice : voices_) {
         const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(voice.position) + offset;
-        if (voice.position >= 0 && at < length) {
+        if (voice.sounding && at >= 0 && at < length) {
             sum += sound_[static_cast<std::size_t>(at)];
         }
     }

@@ -185,11 +185,11 @@ void SoundPlayer::letGo() {
     shared_->use.letGo(AudioDeviceUse::Clock::now());
 }
 
-void SoundPlayer::play(const std::string& path) {
+void SoundPlayer::play(const std::string& path, std::chrono::milliseconds delay) {
     loadOnSoundThread(path);
     // The pop first, so that a device opened for this activity finds it waiting.
     if (!holdPlayWhileLoading()) {
-        shared_->mixer.requestPlay();
+        shared_->mixer.requestPlay(delay);
     }
     openWhen(shared_->use.markActive(AudioDeviceUse::Clock::now()));
 }

@@ -51,9 +51,10 @@ class SoundPlayer {
     void keepReady(const std::string& path);
     /// The player has left the board: the device closes once it has been quiet for `kQuietBeforeClose`.
     void letGo();
-    /// Plays `path` and returns at once. A file other than the last one asked for is loaded first, in the
-    /// background; plays asked for while it loads start as soon as it is loaded.
-    void play(const std::string& path);
+    /// Plays `path`, `delay` from now (up to PopMixer::kLongestDelay), and returns at once. A file other than
+    /// the last one asked for is loaded first, in the background; plays asked for while it loads start as
+    /// soon as it is loaded, their delays dropped.
+    void play(const std::string& path, std::chrono::milliseconds delay = {});
     /// Why the game is silent now (no device, a device that stopped, a sound that cannot be played), or
     /// empty while the sound works or has not been tried. `onChange` runs on the thread that made the
     /// player whenever that changes.

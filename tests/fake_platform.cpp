@@ -27,8 +27,8 @@ void FakePlatform::repaintNow() {
     }
 }
 
-void FakePlatform::playPop(const std::string& path) {
-    calls.push_back({Kind::Pop, path, {}, 0});
+void FakePlatform::playPop(const std::string& path, int delayMs) {
+    calls.push_back({Kind::Pop, path, {}, delayMs});
 }
 
 void FakePlatform::pauseMs(int milliseconds) {

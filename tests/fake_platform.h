@@ -31,7 +31,8 @@ class FakePlatform : public PlatformServices {
     };
 
     void repaintNow() override;
-    void playPop(const std::string& path) override;
+    /// Recorded with its delay as the milliseconds.
+    void playPop(const std::string& path, int delayMs) override;
     void pauseMs(int milliseconds) override;
     /// Recorded as a pause; ended by the player when `hurries` says so.
     bool pauseUntilInput(int milliseconds) override;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "board/scoring.h"
@@ -129,6 +131,10 @@ TEST_P(HurriedStageEndTest, EndsWithTheSameScoreAndSaveOnePopForTheRestAndAShort
     EXPECT_EQ(game.board(), untouched.board());
     EXPECT_EQ(store.text, calmStore.text) << "the same save";
     EXPECT_EQ(platform.countOf(Kind::Pop), 2 + c.pops);
+    const std::vector<FakePlatform::Call> pops = platform.callsOf(Kind::Pop);
+    EXPECT_TRUE(std::all_of(pops.begin() + 2, pops.end(), [](const auto& pop) {
+        return pop.milliseconds == 0;
+    })) << "the count's pops sound with its steps, not spread out as a group's";
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices[0].bonus, 1500);
     EXPECT_LT(pausesBeforeNotice, 5 + 6) << "fewer pauses before the notice than the full count and flashes";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -135,6 +136,44 @@ TEST(PopMixerTest, APopOfTheCountAfterABurstIsAlmostAtFullLevel) {
     mixSamples(mixer, kRate / 5);  // the count's 200 ms
     mixer.requestPlay();
     EXPECT_GE(peakOf(mixSamples(mixer, 3308)), 19660 * 9 / 10);
+}
+
+TEST(PopMixerTest, ADelayedPlayStartsAtItsOwnSampleWhateverTheBlocks) {
+    const std::vector<std::int16_t> sound = decayingTone(3308, 19660);
+    for (const int block : {7, 256, 4096}) {
+        PopMixer mixer;
+        mixer.load(sound, kRate);
+        mixer.requestPlay(std::chrono::milliseconds(30));
+        mixer.requestPlay(std::chrono::milliseconds(29));  // to the nearest step: the same sample
+        std::vector<std::int16_t> expected(30 * kRate / 1000, 0);
+        expected.insert(expected.end(), sound.begin(), sound.end());
+        expected.resize(expected.size() + 500, 0);
+        const std::vector<std::int16_t> heard = mixSamples(mixer, static_cast<int>(expected.size()), block);
+        // Two plays at one sample, limited to the sound's own level: the same waveform, and its peak.
+        EXPECT_EQ(
+            std::find_if(heard.begin(), heard.end(), [](std::int16_t s) { return s != 0; }) - heard.begin(),
+            30 * kRate / 1000)
+            << "blocks of " << block;
+        EXPECT_EQ(peakOf(heard), peakOf(sound)) << "blocks of " << block;
+    }
+}
+
+TEST(PopMixerTest, PlaysSpreadOverTimeAreEachHeardThoughThereAreMoreThanVoices) {
+    // A short click, so that each play is a run of sound of its own.
+    PopMixer mixer;
+    mixer.load(std::vector<std::int16_t>(100, 1000), kRate);
+    const int plays = PopMixer::kVoiceCount + 8;
+    for (int play = 0; play < plays; ++play) {
+        mixer.requestPlay(PopMixer::kDelayStep * play);
+    }
+    // A delay past the longest is cut to it, not dropped.
+    mixer.requestPlay(std::chrono::seconds(10));
+    const std::vector<std::int16_t> heard = mixSamples(mixer, kRate / 2, 512);
+    int starts = 0;
+    for (std::size_t at = 0; at < heard.size(); ++at) {
+        starts += heard[at] != 0 && (at == 0 || heard[at - 1] == 0) ? 1 : 0;
+    }
+    EXPECT_EQ(starts, plays + 1);
 }
 
 TEST(PopMixerTest, PlaysAskedForBeforeASoundIsLoadedAreDropped) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 
+#include "board/pop_stagger.h"
 #include "board/scoring.h"
 #include "board_fixture.h"
 #include "fake_platform.h"
@@ -102,6 +103,52 @@ TEST_F(RulesTest, ClearingAPairHidesBothWithARepaintAndPopEach) {
         EXPECT_EQ(platform.calls[i].kind, expected[i]);
     }
     EXPECT_EQ(platform.calls[1].text, "/opt/zipglow/pop.wav");
+}
+
+TEST_F(RulesTest, AGroupsPopsAreSpreadOutInTheOrderTheCellsPopAndNoLongerThanTheSpread) {
+    struct Case {
+        int size;
+        std::vector<int> cells;  // of colour 4, over the checker
+    };
+    std::vector<Case> cases = {{2, {34, 35}}, {11, {}}, {20, {}}, {100, {}}};
+    for (int index = 0; index < 10; ++index) {
+        cases[1].cells.push_back(index);
+    }
+    cases[1].cells.push_back(10);
+    for (int index = 40; index < 60; ++index) {
+        cases[2].cells.push_back(index);
+    }
+    for (int index = 0; index < kCellCount; ++index) {
+        cases[3].cells.push_back(index);
+    }
+    for (const Case& c : cases) {
+        load(kChecker);
+        for (int index : c.cells) {
+            board.setBlockColor(index, 4);
+        }
+        platform.clear();
+        rules.countScore(c.cells.back());
+        std::vector<int> delays;
+        for (const FakePlatform::Call& pop : platform.callsOf(Kind::Pop)) {
+            delays.push_back(pop.milliseconds);
+        }
+        ASSERT_EQ(static_cast<int>(delays.size()), c.size);
+        EXPECT_EQ(rules.clearedCells().size(), delays.size());
+        EXPECT_EQ(delays.front(), 0) << c.size << " cells: the first pop comes with the click";
+        EXPECT_EQ(delays.back(), std::min(kPopStepMs * (c.size - 1), kPopSpreadMs)) << c.size << " cells";
+        for (std::size_t k = 1; k < delays.size(); ++k) {
+            EXPECT_GT(delays[k], delays[k - 1]) << c.size << " cells, pop " << k;
+            EXPECT_LE(delays[k] - delays[k - 1], kPopStepMs) << c.size << " cells, pop " << k;
+            EXPECT_EQ(delays[k], popDelayMs(static_cast<int>(k), c.size));
+        }
+    }
+    // A cell cleared on its own, outside a group's clearing, pops at once.
+    load(kChecker);
+    platform.clear();
+    rules.resetBufBlock();
+    rules.digBlock(44);
+    ASSERT_EQ(platform.countOf(Kind::Pop), 1);
+    EXPECT_EQ(platform.callsOf(Kind::Pop).front().milliseconds, 0);
 }
 
 TEST_F(RulesTest, ClearingVisitsUpDownLeftRightDepthFirst) {

@@ -42,4 +42,15 @@ for ts in "${ts_files[@]}"; do
         echo "ok: $(basename "$ts"): $(grep -c '<source>' "$copy") texts, all translated"
     fi
 done
+# A source that marks texts for translation in a form lupdate cannot read (a local function named tr, say)
+# gives it no text at all, and its texts would stay Chinese in every language without a word above.
+for source in "${sources[@]}"; do
+    grep -qE '\<tr\(|TRANSLATE_NOOP|translate\(' "$source" || continue
+    found=$("$lupdate" "${options[@]}" "$source" -ts "$work/one.ts" 2>&1 | sed -n 's/.*Found \([0-9]*\) source text.*/\1/p')
+    rm -f "$work/one.ts"
+    if [[ $found == 0 ]]; then
+        echo "FAILED: $source marks texts for translation, but lupdate finds none in it"
+        failures=$((failures + 1))
+    fi
+done
 exit $((failures > 0))

@@ -47,7 +47,7 @@ class QuietPlatform : public QtPlatformServices {
                   return true;
               },
               [](int) {}) {}
-    void playPop(const std::string&) override {}
+    void playPop(const std::string&, int) override {}
 };
 
 class UiControlsTest : public testing::Test {
@@ -59,6 +59,8 @@ class UiControlsTest : public testing::Test {
         window.keepBestGames(table);
         window.onSoundSwitch([this](bool on) { soundSwitches.push_back(on); });
         window.keepSettings(settings);
+        // Clears timed long ago leave nothing on the board: these tests look at the cells and their marks.
+        game.useClock([] { return ClearBursts::Clock::time_point{}; });
         platform.setWindow(&window, [this] { window.syncFromModel(); });
         game.startUp();
         window.syncFromModel();

@@ -58,7 +58,7 @@ class ScriptedPlatform : public QtPlatformServices {
                       onPause();
                   }
               }) {}
-    void playPop(const std::string&) override {}
+    void playPop(const std::string&, int) override {}
     double randomUnit() override { return sameColourDeals ? 0.1 : QtPlatformServices::randomUnit(); }
 
     std::deque<bool> answers;
@@ -117,6 +117,8 @@ class UiTest : public testing::Test {
         // The pointer is the process's, left wherever the last test moved it: put away from the window,
         // since the board marks the group under it as soon as it shows.
         QCursor::setPos(0, 0);
+        // Clears timed long ago leave nothing on the board: these tests look at the cells and their marks.
+        game.useClock([] { return ClearBursts::Clock::time_point{}; });
         platform.setWindow(&window, [this] { window.syncFromModel(); });
         game.startUp();
         window.syncFromModel();
@@ -328,6 +330,31 @@ TEST_F(UiTest, ClickingAPairClearsIt) {
     click(window.Pgame(), {33 + 10, 9 * 33 + 10});
     EXPECT_EQ(game.state().score, 20);
     EXPECT_EQ(pictureOf(game.board())[9], "3233......");
+}
+
+TEST_F(UiTest, AClearBurstsOverTheBoardAsItSettlesAndLeavesItPlainOnceOver) {
+    game.useClock([] { return ClearBursts::Clock::now(); });
+    click(window.btNewGame());
+    game.board() = boardFrom({"..........", "..........", "..........", "..........", "..........",
+                              "..........", "..........", "..........", "3.........", "11233....."});
+    window.syncFromModel();
+    click(window.Pgame(), {33 + 10, 9 * 33 + 10});
+    ASSERT_EQ(pictureOf(game.board())[9], "3233......") << "the board settled before the click returned";
+    const QImage justAfter = window.Pgame()->grab().toImage();
+    auto* frameTick = window.Pgame()->findChild<QTimer*>();
+    ASSERT_NE(frameTick, nullptr);
+    EXPECT_TRUE(frameTick->isActive()) << "drawing again every display frame";
+    QTRY_VERIFY_WITH_TIMEOUT(!game.bursts().running(ClearBursts::Clock::now()), 5000);
+    const QImage plain = window.Pgame()->grab().toImage();
+    int burst = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            burst += justAfter.pixelColor(x, y) != plain.pixelColor(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(burst, 100) << "pixels of the bursts over the settled board";
+    EXPECT_EQ(window.Pgame()->grab().toImage(), plain) << "nothing left of them once over";
+    QTRY_VERIFY_WITH_TIMEOUT(!frameTick->isActive(), 1000);
 }
 
 TEST_F(UiTest, KeysDriveMenuBoardAndCloseRequestAndTheMarkShowsUntilTheMouseIsUsed) {

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
+#include <QTimer>
 #include <QTransform>
 
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include <utility>
 
 #include "board/board.h"
+#include "clear_burst_look.h"
+#include "flow/clear_bursts.h"
 #include "focus_ring.h"
 
 namespace zipglow {
@@ -60,6 +64,13 @@ QRect markBox(int index, const QRegion& inSight) {
 BoardView::BoardView(const Board& board, QWidget* parent) : QWidget(parent), board_(board) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kBoardPixels, kBoardPixels);
+    frameTick_ = new QTimer(this);
+    connect(frameTick_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void BoardView::showBursts(const ClearBursts& bursts) {
+    bursts_ = &bursts;
+    update();
 }
 
 qreal BoardView::scale() const {
@@ -117,6 +128,9 @@ void BoardView::paintEvent(QPaintEvent*) {
             painter.drawPixmap(box.topLeft(), colourMark(colour));
         }
     }
+    const ClearBursts::Clock::time_point now = ClearBursts::Clock::now();
+    const ClearBursts::Frame bursts = bursts_ ? bursts_->at(now) : ClearBursts::Frame{};
+    drawBursts(painter, bursts.bursts);
     // What is in sight, in board pixels: out of sight are the window's edges and the score panel, which
     // overlaps the board's top row of pixels.
     const QRegion inSight = QTransform::fromScale(1 / scale(), 1 / scale()).map(visibleRegion());
@@ -127,6 +141,17 @@ void BoardView::paintEvent(QPaintEvent*) {
     }
     if (markedCell_ >= 0) {
         drawFocusMark(painter, QRectF(markBox(markedCell_, inSight)), kMarkWidth, kMarkRadius);
+    }
+    drawRisingPoints(painter, bursts.points, inSight.boundingRect());
+    // Once a display frame while anything runs; never while the board is still.
+    if (bursts_ && bursts_->running(now)) {
+        if (!frameTick_->isActive()) {
+            const QScreen* shown = screen();
+            const double hz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
+            frameTick_->start(std::max(1, static_cast<int>(1000 / hz)));
+        }
+    } else {
+        frameTick_->stop();
     }
 }
 

@@ -13,9 +13,12 @@
 
 #include "group_mark.h"
 
+class QTimer;
+
 namespace zipglow {
 
 class Board;
+class ClearBursts;
 
 /// The board area: paints every cell from the model in one pass (its colour, then the cell picture over
 /// it, at the cell's own top and left) and reports a press on a visible cell by its index. It paints in
@@ -43,6 +46,10 @@ class BoardView : public QWidget {
     /// `cleared` cells a click on it would clear (0: it is alone). A hidden cell says the board is empty.
     void describeCell(int index, int cleared);
 
+    /// Draws the bursts and rising points of `bursts` as they are at each moment drawn, over the cells, and
+    /// draws again once a display frame while any runs. `bursts` must outlive the view.
+    void showBursts(const ClearBursts& bursts);
+
     /// Draws each colour's own mark inside the stars, or not.
     void showColourMarks(bool shown);
     bool colourMarksShown() const { return colourMarks_; }
@@ -68,6 +75,9 @@ class BoardView : public QWidget {
     bool colourMarks_ = false;
     int markedCell_ = -1;
     std::vector<GroupMark> groupMarks_;
+    const ClearBursts* bursts_ = nullptr;
+    /// Runs only while a burst or rising points show.
+    QTimer* frameTick_ = nullptr;
 };
 
 }  // namespace zipglow

@@ -161,6 +161,7 @@ FrmZipGlow::FrmZipGlow(Game& game)
     // Created in stacking order: the menu picture, the buttons over it, the two containers over all.
     buildMenu();
     Pgame_ = new BoardView(game_.board(), this);
+    Pgame_->showBursts(game_.bursts());
     layout_.place(Pgame_, kBoardRect);
     buildControls();
     // Moves over the board reach it even with no button down: the mark follows the pointer.

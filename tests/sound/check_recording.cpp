@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Checks a recording of play_pops: every event it printed is heard as one onset, near its time, no other
-// onset is heard, nothing clips, no burst is louder than the pop, and every single pop keeps the pop's own
-// level. Times are taken from the onset heard for the event before, so that a late moment of a busy machine
-// (a stream that ran dry is late from then on) is not taken for a missing pop, and an onset may be off by up
-// to half the time to the nearer neighbouring event, so that it can never be taken for its neighbour's.
+// onset is heard, nothing clipped, no burst is louder than the pop, every single pop keeps the pop's own
+// level, and an event of several pops (a clear, its pops spread out) is heard as more than one pop. Times are
+// taken from the onset heard for the event before, so that a late moment of a busy machine (a stream that ran
+// dry is late from then on) is not taken for a missing pop, and an onset may be off by up to half the time to
+// the nearer neighbouring event, so that it can never be taken for its neighbour's.
 //
 // It also counts breaks, a moment of silence inside sound (a stream that ran dry for a moment: a crackle),
 // and, given the steady-clock time of the recording's first sample (record_clock's "start="), says how long
@@ -140,6 +141,55 @@ double ms(std::size_t samples) {
     return 1000.0 * static_cast<double>(samples) / kRate;
 }
 
+// A pop heard inside sound: the level climbs near the pop's peak from well below it within a few ms, which a
+// pop's own decay never does; two such climbs are at least the time of a pop's attack apart.
+constexpr double kPopTop = 0.85;
+constexpr double kPopFoot = 0.6;
+constexpr int kClimbMs = 6;
+constexpr int kPopsApartMs = 10;
+
+/// Whether the single pop heard at `onset` is the pop whole, sample for sample within a little: neither its
+/// start cut nor a gap in it. The pop's own first sample is looked for a few ms either side of the onset.
+bool wholePop(const std::vector<int>& samples, std::size_t onset, const std::vector<int>& pop) {
+    constexpr std::size_t kSearch = kRate / 200;  // 5 ms
+    long long popSize = 0;
+    for (const int sample : pop) {
+        popSize += std::abs(sample);
+    }
+    long long best = -1;
+    for (std::size_t start = onset > kSearch ? onset - kSearch : 0; start <= onset + kSearch / 5; ++start) {
+        if (start + pop.size() > samples.size()) {
+            break;
+        }
+        long long off = 0;
+        for (std::size_t i = 0; i < pop.size() && (best < 0 || off < best); ++i) {
+            off += std::abs(samples[start + i] - pop[i]);
+        }
+        best = best < 0 ? off : std::min(best, off);
+    }
+    return best >= 0 && best * 20 <= popSize;
+}
+
+/// How many pops are heard from `start` (an onset) until the next onset or `lastMs` later.
+int popsHeard(const std::vector<int>& samples, std::size_t start, std::size_t end, int popPeak) {
+    std::vector<int> level;  // per ms
+    for (std::size_t at = start; at + kWindow <= std::min(end, samples.size()); at += kWindow) {
+        level.push_back(peakOf(samples, at, at + kWindow));
+    }
+    int found = 0;
+    int last = -kPopsApartMs;
+    for (int t = 0; t < static_cast<int>(level.size()); ++t) {
+        const auto from = level.begin() + std::max(0, t - kClimbMs);
+        const int foot = t == 0 ? 0 : *std::min_element(from, level.begin() + t);
+        if (level[static_cast<std::size_t>(t)] >= kPopTop * popPeak && foot < kPopFoot * popPeak &&
+            t - last >= kPopsApartMs) {
+            ++found;
+            last = t;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -175,7 +225,10 @@ int main(int argc, char* argv[]) {
     int failures = 0;
     double shift = heard.empty() ? 0 : ms(heard.front()) - events.front().atMs;
     std::vector<bool> matched(heard.size(), false);
-    double latest = 0;  // the most an onset came after the time the one before it set
+    double latest = 0;         // the most an onset came after the time the one before it set
+    std::string severalHeard;  // "heard/played" for each event of several pops
+    int singles = 0;
+    int notWhole = 0;
     for (std::size_t e = 0; e < events.size(); ++e) {
         const Event& event = events[e];
         const double expected = event.atMs + shift;
@@ -198,6 +251,27 @@ int main(int argc, char* argv[]) {
         shift = ms(*near) - event.atMs;
         const std::size_t start = *near;
         const int level = peakOf(recording, start, start + pop.size() + kRate / 20);
+        if (event.pops > 1) {
+            // Up to the next onset, a second at most: the spread and the last pop's sound.
+            const std::size_t next = near + 1 < heard.end() ? *(near + 1) : recording.size();
+            const int apart = popsHeard(recording, start, std::min(next, start + kRate), popPeak);
+            severalHeard +=
+                (severalHeard.empty() ? "" : ", ") + std::to_string(apart) + "/" + std::to_string(event.pops);
+            if (apart < 2) {
+                std::printf("ONE SOUND: the %d pops at %.0f ms were heard as %d\n", event.pops, event.atMs,
+                            apart);
+                ++failures;
+            }
+        }
+        if (event.pops == 1) {
+            ++singles;
+            if (!wholePop(recording, start, pop)) {
+                ++notWhole;
+                if (notWhole <= 10) {
+                    std::printf("not whole: the pop at %.0f ms\n", event.atMs);
+                }
+            }
+        }
         if (event.pops == 1 && std::abs(level - popPeak) > popPeak / 20) {
             std::printf("LEVEL: the single pop at %.0f ms peaks at %d, not at the pop's %d\n", event.atMs,
                         level, popPeak);
@@ -215,7 +289,9 @@ int main(int argc, char* argv[]) {
         ++failures;
     }
     std::printf("an onset came at most %.1f ms later than the one before it set\n", latest);
+    std::printf("pops heard in each clear, of those played: %s\n", severalHeard.c_str());
     std::printf("%d breaks in the sound of %d pops\n", breaks(recording), pops);
+    std::printf("%d of %d single pops not whole (a cut start or a gap)\n", notWhole, singles);
     // The first event waits for the sound to load and the device to open; the rest is what a player hears.
     if (timed && delays.size() > 1) {
         const std::vector<double> later(delays.begin() + 1, delays.end());

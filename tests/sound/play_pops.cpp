@@ -3,23 +3,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Plays pops through the game's own platform services as the game makes them: single pops far apart,
-// bursts as a clear makes them, a pop the moment the player comes back from another window (the device
-// closed meanwhile), and end-of-stage counts of one pop every 200 ms. Prints one line per event that must be
-// heard as one onset, "event=<ms after the first event> pops=<n> late=<us>", for check_recording, where
-// late is how long after its time the event's first pop was asked for (a busy machine wakes us late). With
+// bursts as a clear makes them (each group's pops spread out as the game spreads them), a pop the moment the
+// player comes back from another window (the device closed meanwhile), and end-of-stage counts of one pop
+// every 200 ms. Prints one line per event that must be heard as one onset, "event=<ms after the first event>
+// pops=<n> late=<us>", for check_recording, where late is how long after its time the event's first pop was
+// asked for (a busy machine wakes us late). With
 // --once it only prepares the sound, plays three pops and ends, for the checks of a sound that cannot be
-// played.
+// played. With --many=N it plays N single pops 100 to 200 ms apart, for the benchmark's count of whole pops.
 //
-//   play_pops [--once] POP_WAV
+//   play_pops [--once | --long | --idle | --many=N] POP_WAV
 
 #include <QCoreApplication>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "board/pop_stagger.h"
 #include "platform/qt_platform_services.h"
 
 namespace {
@@ -92,14 +95,27 @@ std::vector<Event> longScript() {
     return events;
 }
 
+/// `count` single pops, 100 to 200 ms apart, as a player clicking on and on: the device stays open.
+std::vector<Event> manyScript(int count) {
+    std::vector<Event> events;
+    milliseconds at{0};
+    for (int pop = 0; pop < count; ++pop) {
+        at += milliseconds(100 + pop * 37 % 101);
+        events.push_back({at, 1, {}});
+    }
+    return events;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const std::string mode = argc == 3 ? argv[1] : "";
     const bool once = mode == "--once";
-    if ((argc != 2 && argc != 3) || (argc == 3 && mode != "--once" && mode != "--long" && mode != "--idle")) {
-        std::fprintf(stderr, "usage: %s [--once | --long | --idle] POP_WAV\n", argv[0]);
+    const int many = mode.rfind("--many=", 0) == 0 ? std::atoi(mode.c_str() + 7) : 0;
+    if ((argc != 2 && argc != 3) ||
+        (argc == 3 && mode != "--once" && mode != "--long" && mode != "--idle" && many <= 0)) {
+        std::fprintf(stderr, "usage: %s [--once | --long | --idle | --many=N] POP_WAV\n", argv[0]);
         return 2;
     }
     const std::string popPath = argv[argc - 1];
@@ -107,7 +123,7 @@ int main(int argc, char* argv[]) {
     platform.keepSoundReady(popPath);
     if (once) {
         for (int play = 0; play < 3; ++play) {
-            platform.playPop(popPath);
+            platform.playPop(popPath, 0);
         }
         std::this_thread::sleep_for(milliseconds(500));
         return 0;
@@ -120,10 +136,10 @@ int main(int argc, char* argv[]) {
     // A key pressed the moment the game screen is up: the pop is asked for while the sound still loads,
     // and must wait for it. The rest comes later, as a player's moves do.
     const Clock::time_point first = Clock::now();
-    platform.playPop(popPath);
+    platform.playPop(popPath, 0);
     std::printf("clock=%lld\nevent=0 pops=1 late=0\n",
                 static_cast<long long>(std::chrono::nanoseconds(first.time_since_epoch()).count()));
-    for (Event event : mode == "--long" ? longScript() : script()) {
+    for (Event event : many > 0 ? manyScript(many) : mode == "--long" ? longScript() : script()) {
         event.at += milliseconds(1500);
         Clock::time_point next = first + event.at;
         if (event.back) {
@@ -135,7 +151,7 @@ int main(int argc, char* argv[]) {
         const auto late = std::chrono::duration_cast<microseconds>(Clock::now() - next);
         for (int play = 0; play < event.pops; ++play, next += event.apart) {
             std::this_thread::sleep_until(next);
-            platform.playPop(popPath);
+            platform.playPop(popPath, zipglow::popDelayMs(play, event.pops));
         }
         std::printf("event=%lld pops=%d late=%lld\n", static_cast<long long>(event.at.count()), event.pops,
                     static_cast<long long>(late.count()));

@@ -6,7 +6,8 @@
 
 # The game's real playback against a real sound server: starts a private PulseAudio server with a null sink,
 # records the sink's monitor while play_pops plays a script of single pops, clears, a pause and end-of-stage
-# counts, and has check_recording find every pop in the recording and nothing clipped, the pop after the
+# counts, and has check_recording find every pop in the recording and nothing clipped, each clear heard as
+# more than one pop (its pops are spread out), the pop after the
 # pop after the player comes back from another window included, for which the device must open again. Then a
 # pop.wav that cannot be played, no server at all, a server that stopped answering, and no sound module: the
 # program must go on and end normally with at most one line on stderr. Last, the game itself in an X server,
