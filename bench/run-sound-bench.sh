@@ -9,8 +9,11 @@
 # (PulseAudio with a null sink), recorded from the sink and timed. Prints, on a quiet machine and beside two
 # CPU-bound processes: the time from a pop asked for to its first sample at the sink (median and worst),
 # breaks (moments of silence inside sound) per 100 pops, and the CPU time of the player and of the server
-# over 9 s of rest at the board (the device opened by a sign of the player, then closed 2 s later).
-# Run by hand; it takes about five minutes.
+# over 9 s of rest at the board (the device opened by a sign of the player, then closed 2 s later). Then 1,000
+# single pops, 100 to 200 ms apart, beside the two CPU-bound processes: how many were not whole (a cut start
+# or a gap: each recorded pop compared sample for sample with the sound), and click to first sample, median
+# and worst, with the load average meanwhile. ZIPGLOW_SOUND_BENCH_POPS sets the count; ZIPGLOW_SOUND_BENCH_ONLY=many
+# runs that part alone. Run by hand; it takes about eight minutes.
 #
 #   bench/run-sound-bench.sh [build-folder]
 set -euo pipefail
@@ -81,6 +84,20 @@ cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END {
 # closes): the kernel's count for the whole process, in steps of 10 ms.
 process_cpu_ms() { awk '{ printf "%.1f\n", ($14 + $15) * 1000 / '"$(getconf CLK_TCK)"' }' /proc/"$1"/stat; }
 
+pops=${ZIPGLOW_SOUND_BENCH_POPS:-1000}
+load on
+echo "recording $pops single pops beside two CPU-bound processes (~$((pops * 15 / 100)) s)..." >&2
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+recorded many "--many=$pops"
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+load off
+echo "== $pops single pops beside two CPU-bound processes (load average $load_before before, $load_after after)"
+figure many "single pops not whole"
+figure many "breaks in the sound"
+figure many "asked for to heard"
+grep -E "^(MISSING|EXTRA|LEVEL|TOO LOUD|not whole)" "$work/many.report" | head -20 || true
+[[ ${ZIPGLOW_SOUND_BENCH_ONLY-} == many ]] && exit 0
+
 echo "recording pops on a quiet machine..." >&2
 recorded quiet
 echo "recording pops beside two CPU-bound processes..." >&2
@@ -106,7 +123,8 @@ for name in quiet loaded pauses; do
     figure "$name" "onsets heard"
     figure "$name" "breaks in the sound"
     figure "$name" "asked for to heard"
-    grep -E "^(MISSING|EXTRA|LEVEL|TOO LOUD)" "$work/$name.report" || true
+    figure "$name" "pops heard in each clear"
+    grep -E "^(MISSING|EXTRA|LEVEL|TOO LOUD|ONE SOUND)" "$work/$name.report" || true
 done
 # The pauses script: the pops after 2, 10 and 60 s of rest, and the one on the return from another window,
 # are its second to fifth events.

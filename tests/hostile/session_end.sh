@@ -98,8 +98,13 @@ shot() {  # the game window's picture into $1, once the board has settled
         mv "$work/again.png" "$1"
     done
 }
+# The column of small buttons at the right of the score panel is left out: Undo and Redo are lit by the
+# moves of this run only, which a new start does not have.
 same_picture() {
-    [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]
+    local a="$work/same.a.png" b="$work/same.b.png"
+    convert "$1" -fill black -draw "rectangle 296,0,329,119" "$a" &&
+        convert "$2" -fill black -draw "rectangle 296,0,329,119" "$b" &&
+        [[ $(compare -metric AE "$a" "$b" null: 2>&1) == 0 ]]
 }
 
 # Clicks cells of the bottom rows until the score has changed three times, then lets the board settle.

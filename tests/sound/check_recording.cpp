@@ -148,6 +148,28 @@ constexpr double kPopFoot = 0.6;
 constexpr int kClimbMs = 6;
 constexpr int kPopsApartMs = 10;
 
+/// Whether the single pop heard at `onset` is the pop whole, sample for sample within a little: neither its
+/// start cut nor a gap in it. The pop's own first sample is looked for a few ms either side of the onset.
+bool wholePop(const std::vector<int>& samples, std::size_t onset, const std::vector<int>& pop) {
+    constexpr std::size_t kSearch = kRate / 200;  // 5 ms
+    long long popSize = 0;
+    for (const int sample : pop) {
+        popSize += std::abs(sample);
+    }
+    long long best = -1;
+    for (std::size_t start = onset > kSearch ? onset - kSearch : 0; start <= onset + kSearch / 5; ++start) {
+        if (start + pop.size() > samples.size()) {
+            break;
+        }
+        long long off = 0;
+        for (std::size_t i = 0; i < pop.size() && (best < 0 || off < best); ++i) {
+            off += std::abs(samples[start + i] - pop[i]);
+        }
+        best = best < 0 ? off : std::min(best, off);
+    }
+    return best >= 0 && best * 20 <= popSize;
+}
+
 /// How many pops are heard from `start` (an onset) until the next onset or `lastMs` later.
 int popsHeard(const std::vector<int>& samples, std::size_t start, std::size_t end, int popPeak) {
     std::vector<int> level;  // per ms
@@ -205,6 +227,8 @@ int main(int argc, char* argv[]) {
     std::vector<bool> matched(heard.size(), false);
     double latest = 0;         // the most an onset came after the time the one before it set
     std::string severalHeard;  // "heard/played" for each event of several pops
+    int singles = 0;
+    int notWhole = 0;
     for (std::size_t e = 0; e < events.size(); ++e) {
         const Event& event = events[e];
         const double expected = event.atMs + shift;
@@ -239,6 +263,15 @@ int main(int argc, char* argv[]) {
                 ++failures;
             }
         }
+        if (event.pops == 1) {
+            ++singles;
+            if (!wholePop(recording, start, pop)) {
+                ++notWhole;
+                if (notWhole <= 10) {
+                    std::printf("not whole: the pop at %.0f ms\n", event.atMs);
+                }
+            }
+        }
         if (event.pops == 1 && std::abs(level - popPeak) > popPeak / 20) {
             std::printf("LEVEL: the single pop at %.0f ms peaks at %d, not at the pop's %d\n", event.atMs,
                         level, popPeak);
@@ -258,6 +291,7 @@ int main(int argc, char* argv[]) {
     std::printf("an onset came at most %.1f ms later than the one before it set\n", latest);
     std::printf("pops heard in each clear, of those played: %s\n", severalHeard.c_str());
     std::printf("%d breaks in the sound of %d pops\n", breaks(recording), pops);
+    std::printf("%d of %d single pops not whole (a cut start or a gap)\n", notWhole, singles);
     // The first event waits for the sound to load and the device to open; the rest is what a player hears.
     if (timed && delays.size() > 1) {
         const std::vector<double> later(delays.begin() + 1, delays.end());

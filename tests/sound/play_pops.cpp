@@ -9,14 +9,15 @@
 // pops=<n> late=<us>", for check_recording, where late is how long after its time the event's first pop was
 // asked for (a busy machine wakes us late). With
 // --once it only prepares the sound, plays three pops and ends, for the checks of a sound that cannot be
-// played.
+// played. With --many=N it plays N single pops 100 to 200 ms apart, for the benchmark's count of whole pops.
 //
-//   play_pops [--once] POP_WAV
+//   play_pops [--once | --long | --idle | --many=N] POP_WAV
 
 #include <QCoreApplication>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,14 +95,27 @@ std::vector<Event> longScript() {
     return events;
 }
 
+/// `count` single pops, 100 to 200 ms apart, as a player clicking on and on: the device stays open.
+std::vector<Event> manyScript(int count) {
+    std::vector<Event> events;
+    milliseconds at{0};
+    for (int pop = 0; pop < count; ++pop) {
+        at += milliseconds(100 + pop * 37 % 101);
+        events.push_back({at, 1, {}});
+    }
+    return events;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const std::string mode = argc == 3 ? argv[1] : "";
     const bool once = mode == "--once";
-    if ((argc != 2 && argc != 3) || (argc == 3 && mode != "--once" && mode != "--long" && mode != "--idle")) {
-        std::fprintf(stderr, "usage: %s [--once | --long | --idle] POP_WAV\n", argv[0]);
+    const int many = mode.rfind("--many=", 0) == 0 ? std::atoi(mode.c_str() + 7) : 0;
+    if ((argc != 2 && argc != 3) ||
+        (argc == 3 && mode != "--once" && mode != "--long" && mode != "--idle" && many <= 0)) {
+        std::fprintf(stderr, "usage: %s [--once | --long | --idle | --many=N] POP_WAV\n", argv[0]);
         return 2;
     }
     const std::string popPath = argv[argc - 1];
@@ -125,7 +139,7 @@ int main(int argc, char* argv[]) {
     platform.playPop(popPath, 0);
     std::printf("clock=%lld\nevent=0 pops=1 late=0\n",
                 static_cast<long long>(std::chrono::nanoseconds(first.time_since_epoch()).count()));
-    for (Event event : mode == "--long" ? longScript() : script()) {
+    for (Event event : many > 0 ? manyScript(many) : mode == "--long" ? longScript() : script()) {
         event.at += milliseconds(1500);
         Clock::time_point next = first + event.at;
         if (event.back) {
