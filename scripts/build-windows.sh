@@ -390,6 +390,8 @@ build_installer() {
     # The picture on the installer's first and last pages: the game's icon on its orange-brown.
     convert -size 164x314 xc:'#7a3b12' \( "$root/assets/icon.ico[6]" -resize 128x128 \) -gravity center \
         -geometry +0-40 -composite -strip BMP3:"$lists/wizard.bmp"
+    # The installer keeps the date of every file it carries, this picture's included.
+    touch -d "@$SOURCE_DATE_EPOCH" "$lists/wizard.bmp"
     run_logged "$cache/logs/installer.log" "making the installer" \
         makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$lists" \
         -DICON="$root/assets/icon.ico" -DWIZARD="$lists/wizard.bmp" -DOUTFILE="$output" \
