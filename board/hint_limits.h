@@ -11,9 +11,10 @@
 
 namespace zipglow {
 
-/// The hint's budget in boards made: about 7 ms of one core for a typical move and under 25 ms for the
-/// worst, measured by bench/hint_bench, which also shows what a hundred times as much would add.
-inline constexpr std::int64_t kHintBoards = 60000;
+/// The hint's budget in boards made: about 12 ms of a quiet core for a typical move and under 40 ms for
+/// the worst, measured by bench/hint_bench, which also shows what a hundred times as much would add.
+/// Half of it plays about 2 % worse.
+inline constexpr std::int64_t kHintBoards = 120000;
 /// The safety net on a busy machine: the hint is never later than this, even if then a little weaker.
 inline constexpr std::chrono::milliseconds kHintTimeCap{90};
 
