@@ -16,7 +16,7 @@ purpose=${1:-run}
 
 want=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-base-private-dev libgl-dev
     libsdl2-dev libasound2-dev
     qt6-qpa-plugins qt6-wayland
     fonts-noto-cjk
@@ -24,8 +24,9 @@ want=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # What the same needs are called outside Debian, for the line that asks for them by hand.
-by_hand="CMake, Ninja, a C++20 compiler, pkg-config, the development files of Qt 6 (Base with Widgets, Tools with
-    LinguistTools), Qt 6's Wayland plugin and translations, SDL2, ALSA and OpenGL, and the Noto CJK fonts"
+by_hand="CMake, Ninja, a C++20 compiler, pkg-config, the development files of Qt 6 (Base with Widgets and
+    Base's private headers, Tools with LinguistTools), Qt 6's Wayland plugin and translations, SDL2, ALSA and
+    OpenGL, and the Noto CJK fonts"
 if [[ $purpose == test ]]; then
     want+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick)
     # The save reader's fuzzer: clang and its libFuzzer runtime. libclang-rt-dev is the runtime of the

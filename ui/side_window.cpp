@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <QtGui/private/qfont_p.h>
+
 #include "black_background.h"
 #include "platform/first_frame.h"
 #include "platform/memory_release.h"
@@ -44,7 +46,15 @@ SideWindow::SideWindow(QSize size, std::function<void()> onClosed) : onClosed_(s
 SideWindow::~SideWindow() {
     // Once the window and its controls are gone, the next turn of the loop hands what they held back.
     if (QCoreApplication::instance() != nullptr) {
-        QTimer::singleShot(0, QCoreApplication::instance(), giveMemoryBack);
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            // Qt keeps every font face it opened, with its glyphs, until its font cache passes 4 MB, which
+            // this game's few faces never do: a CJK face alone holds about 1.5 MB of FreeType's and
+            // HarfBuzz's tables. The side window's words are gone, so its faces go too; the score panel's
+            // is opened again when next drawn. Qt empties the same cache itself whenever fonts are added
+            // or removed, so every font in use is built for that.
+            QFontCache::instance()->clear();
+            giveMemoryBack();
+        });
     }
 }
 
