@@ -29,6 +29,7 @@
 #else
 #include "files/write_access.h"
 #endif
+#include "display_refresh.h"
 #include "player_language.h"
 #include "sound/module_output_source.h"
 
@@ -37,7 +38,6 @@ namespace {
 
 // A deal is 6,602 steps, so it lasts 1.3 s on any machine that draws a frame in time.
 constexpr std::chrono::microseconds kStepSlice{200};
-constexpr double kDefaultRefreshHz = 60;
 constexpr std::chrono::nanoseconds kDefaultFrame{16'666'667};
 
 #ifdef _WIN32
@@ -124,7 +124,7 @@ void QtPlatformServices::setWindow(QWidget* window, std::function<void()> syncVi
 
 FramePacer::Duration QtPlatformServices::frameInterval() const {
     const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
-    const double hz = screen && screen->refreshRate() > 1 ? screen->refreshRate() : kDefaultRefreshHz;
+    const double hz = displayRefreshHz(screen);
     return std::chrono::duration_cast<FramePacer::Duration>(std::chrono::duration<double>(1.0 / hz));
 }
 

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QScreen>
 #include <QTimer>
 #include <QTransform>
 
@@ -20,6 +19,7 @@
 #include "clear_burst_look.h"
 #include "flow/clear_bursts.h"
 #include "focus_ring.h"
+#include "platform/display_refresh.h"
 
 namespace zipglow {
 namespace {
@@ -146,9 +146,7 @@ void BoardView::paintEvent(QPaintEvent*) {
     // Once a display frame while anything runs; never while the board is still.
     if (bursts_ && bursts_->running(now)) {
         if (!frameTick_->isActive()) {
-            const QScreen* shown = screen();
-            const double hz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
-            frameTick_->start(std::max(1, static_cast<int>(1000 / hz)));
+            frameTick_->start(std::max(1, static_cast<int>(1000 / displayRefreshHz(screen()))));
         }
     } else {
         frameTick_->stop();
